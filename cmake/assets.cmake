@@ -1,0 +1,29 @@
+# Every asset is linked into the program under its resource name, so no name is ever turned into a path at run time.
+
+# bundle(<resource name> <file>)
+function(bundle name file)
+    set_property(GLOBAL APPEND PROPERTY BUNDLED_NAMES ${name})
+    set_property(GLOBAL APPEND PROPERTY BUNDLED_FILES ${file})
+endfunction()
+
+# Pictures are named after their file alone; the folders are only for us.
+file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/pictures/*.svg)
+foreach(picture IN LISTS pictures)
+    cmake_path(GET picture STEM stem)
+    bundle(Image/${stem} ${picture})
+endforeach()
+
+# The table that scenes/bundle.h declares.
+get_property(names GLOBAL PROPERTY BUNDLED_NAMES)
+get_property(files GLOBAL PROPERTY BUNDLED_FILES)
+set(BLOBS "")
+set(ROWS "")
+set(index 0)
+foreach(name file IN ZIP_LISTS names files)
+    string(APPEND BLOBS "BLOB(${index}, \"${file}\")\n")
+    string(APPEND ROWS "        {\"${name}\", {blob${index}, blob${index}End}},\n")
+    math(EXPR index "${index} + 1")
+endforeach()
+configure_file(cmake/bundle.cpp.in bundle.cpp @ONLY)
+set_source_files_properties(${PROJECT_BINARY_DIR}/bundle.cpp PROPERTIES OBJECT_DEPENDS "${files}")
+target_sources(scenes PRIVATE ${PROJECT_BINARY_DIR}/bundle.cpp ${files})

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+/// The log. Every function may be called on any thread. Errors also go to stderr.
+namespace engine::log {
+
+enum class Level { Info, Warning, Error };
+
+/// From here on, lines go to a size-limited file in `folder`; with `verbose`, every line goes to stderr as well.
+void open(const std::filesystem::path& folder, bool verbose);
+
+void info(std::string_view text);
+void warning(std::string_view text);
+void error(std::string_view text);
+
+/// The listener hears every later line, on the thread that wrote it, for the rest of the run.
+void listen(std::function<void(Level, std::string_view)> listener);
+
+/// Error lines written so far.
+int errorCount();
+
+}  // namespace engine::log

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// Values that outlive the run. A key holds one kind of value; read as another kind, it counts as absent.
+/// A write is on disk when its call returns. One that fails is logged and leaves the earlier data whole.
+namespace engine::preferences {
+
+/// Keeps the values in `folder` from here on; until then they live in memory only. A damaged file is set aside.
+void open(const std::filesystem::path& folder);
+
+std::string getString(std::string_view key, std::string_view fallback = {});
+int getInt(std::string_view key, int fallback = 0);
+float getFloat(std::string_view key, float fallback = 0);
+
+void setString(std::string_view key, std::string_view value);
+void setInt(std::string_view key, int value);
+void setFloat(std::string_view key, float value);
+
+bool has(std::string_view key);
+void remove(std::string_view key);
+void clear();
+
+}  // namespace engine::preferences

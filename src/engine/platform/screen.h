@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math.h"
+
+namespace engine::screen {
+
+/// The screen in units, whatever the window. It is scaled to fit and centred, with bars where the shapes differ.
+inline constexpr float width = 1080, height = 1920;
+
+/// The pixels that the screen covers now, without the bars.
+Size pixels();
+float pixelsPerUnit();
+/// Called by the window with the size of its whole drawing area.
+void fitInto(Size windowPixels);
+
+enum class Orientation { Any, Portrait };
+
+/// With Portrait, the window is not let grow wider than it is high.
+void setOrientation(Orientation orientation);
+Orientation orientation();
+
+/// At most this many frames a second; 0 leaves it to the display.
+void setTargetFrameRate(int framesPerSecond);
+int targetFrameRate();
+
+}  // namespace engine::screen

@@ -1,0 +1,25 @@
+#include "scenes/resources.h"
+
+#include "engine/render/sprite.h"
+#include "engine/scene/resources.h"
+#include "scenes/bundle.h"
+
+namespace scenes {
+namespace {
+
+void defineAsset(BundledFile file) {
+    const std::string name(file.name);
+    if (name.starts_with("Image/")) {
+        engine::resources::define<engine::Sprite>(name, [=] { return engine::Sprite::fromSvg(name, file.bytes); });
+    } else {
+        engine::resources::define<std::string>(name, [=] { return std::make_shared<std::string>(file.bytes); });
+    }
+}
+
+}  // namespace
+
+void defineResources() {
+    for (const BundledFile& file : bundledFiles()) defineAsset(file);
+}
+
+}  // namespace scenes
