@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
-
-/// RGBA bytes, not premultiplied, the top row first.
-struct Bitmap {
-    Size size{0};
-    std::vector<std::uint8_t> pixels;
-};
 
 class Sprite;
 using SpriteRef = std::shared_ptr<Sprite>;
@@ -33,10 +26,26 @@ public:
     /// Left, bottom, right, top.
     Vec4 border() const { return border_; }
 
+    /// Whether it can be turned into pixels at any density.
+    bool isVector() const { return !svg_.empty(); }
+    /// The size of what `pixels` gives. Only a vector sprite heeds the density.
+    Size pixelSize(float pixelsPerUnit) const;
+    Bitmap pixels(float pixelsPerUnit) const;
+
 private:
     std::string name_;
     Vec2 size_{0};
     Vec4 border_{0};
+    std::string_view svg_;
+    Bitmap bitmap_;
+};
+
+/// A set of sprites that is loaded as one resource. It only names them: the renderer packs whatever is drawn.
+struct SpriteAtlas {
+    std::vector<SpriteRef> sprites;
+
+    /// Null when there is none. The folder in a sprite's name ("Image/") may be left out.
+    SpriteRef sprite(std::string_view name) const;
 };
 
 }  // namespace engine
