@@ -1,5 +1,6 @@
 #include "scenes/resources.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "scenes/bundle.h"
@@ -11,6 +12,9 @@ void defineAsset(BundledFile file) {
     const std::string name(file.name);
     if (name.starts_with("Image/")) {
         engine::resources::define<engine::Sprite>(name, [=] { return engine::Sprite::fromSvg(name, file.bytes); });
+    } else if (name.starts_with("Music/")) {
+        engine::resources::define<engine::AudioClip>(name,
+                                                     [=] { return engine::AudioClip::fromWav(name, file.bytes); });
     } else {
         engine::resources::define<std::string>(name, [=] { return std::make_shared<std::string>(file.bytes); });
     }

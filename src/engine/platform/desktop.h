@@ -8,6 +8,9 @@
 /// logged, so that a test never touches the player's desktop.
 namespace engine::desktop {
 
+/// Called by a real window as it opens and closes.
+void setConnected(bool connected);
+
 std::string clipboard();
 void setClipboard(std::string_view text);
 
@@ -17,5 +20,6 @@ bool openLink(std::string_view link);
 
 /// Where this run keeps its data; empty until the program has chosen.
 const std::filesystem::path& dataFolder();
+void setDataFolder(std::filesystem::path folder);
 
 }  // namespace engine::desktop

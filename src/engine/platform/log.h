@@ -16,7 +16,11 @@ void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 
-/// The listener hears every later line, on the thread that wrote it, for the rest of the run.
+/// Lines are buffered until this is called or an error is written.
+void flush();
+
+/// The listener hears every later line, on the thread that wrote it, for the rest of the run. It may log too, and does
+/// not hear the lines that it causes.
 void listen(std::function<void(Level, std::string_view)> listener);
 
 /// Error lines written so far.

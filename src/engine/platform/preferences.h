@@ -9,7 +9,10 @@
 namespace engine::preferences {
 
 /// Keeps the values in `folder` from here on; until then they live in memory only. A damaged file is set aside.
+/// Raises when no file can be kept there.
 void open(const std::filesystem::path& folder);
+/// Leaves one tidy file behind. Nothing is lost without it.
+void close();
 
 std::string getString(std::string_view key, std::string_view fallback = {});
 int getInt(std::string_view key, int fallback = 0);

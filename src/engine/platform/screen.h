@@ -12,6 +12,10 @@ Size pixels();
 float pixelsPerUnit();
 /// Called by the window with the size of its whole drawing area.
 void fitInto(Size windowPixels);
+/// That whole area, bars included.
+Size windowPixels();
+/// From a pixel of the window, counted from its top left corner, to units from the centre, y up.
+Vec2 fromWindow(Vec2 pixel);
 
 enum class Orientation { Any, Portrait };
 
