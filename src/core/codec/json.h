@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+/// Records and every other JSON value. Members keep their order, which is part of the wire and stored formats.
+using Json = nlohmann::ordered_json;
+
+namespace codec {
+
+inline constexpr int maxJsonDepth = 128;
+
+/// For any text from outside the program. Raises Json::parse_error when it is no JSON, and std::length_error when it
+/// nests deeper than `maxJsonDepth`, since copying or writing such a value could exhaust the stack.
+Json parseJson(std::string_view text);
+
+/// Compact text. Bytes that are not UTF-8 become U+FFFD, so writing never fails.
+std::string dumpJson(const Json& value);
+/// The same, one member a line, indented by two blanks a level.
+std::string dumpJsonIndented(const Json& value);
+
+}  // namespace codec
