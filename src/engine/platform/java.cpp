@@ -1,0 +1,98 @@
+#include "engine/platform/java.h"
+
+#include <mutex>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/frame.h"
+#include "engine/scene/scene.h"
+
+namespace engine::java {
+namespace {
+
+struct Message {
+    std::string objectName, method, argument;
+};
+
+struct Bridge {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const Implementation>, std::less<>> classes;
+    std::vector<Message> inbox;
+};
+
+/// Never freed, since another thread may still call while the program ends.
+Bridge& bridge() {
+    static auto* const one = new Bridge;
+    return *one;
+}
+
+std::shared_ptr<const Implementation> findClass(std::string_view name) {
+    const std::scoped_lock lock(bridge().mutex);
+    const auto found = bridge().classes.find(name);
+    return found == bridge().classes.end() ? nullptr : found->second;
+}
+
+std::vector<Message> takeMessages() {
+    const std::scoped_lock lock(bridge().mutex);
+    return std::exchange(bridge().inbox, {});
+}
+
+void deliver(const Message& message) {
+    bool taken = false;
+    if (const ObjectRef receiver = findObject(message.objectName)) {
+        for (const auto& component : std::vector(receiver->components())) {
+            if (!component->isDestroyed()) taken |= component->onMessage(message.method, message.argument);
+        }
+    }
+    if (!taken) log::warning(fmt::format("Nothing takes the message {} for {}", message.method, message.objectName));
+}
+
+// Being the first poller, it leaves whatever the others send for the next frame.
+const Poller postman([] {
+    for (const Message& message : takeMessages()) guarded([&] { deliver(message); });
+});
+
+struct Literal {
+    std::string operator()(std::monostate) const { return "null"; }
+    std::string operator()(bool value) const { return value ? "true" : "false"; }
+    std::string operator()(std::int32_t value) const { return fmt::to_string(value); }
+    std::string operator()(float value) const { return fmt::format("{}f", value); }
+    std::string operator()(double value) const { return fmt::format("{}d", value); }
+    std::string operator()(const std::string& value) const { return '"' + value + '"'; }
+};
+
+}  // namespace
+
+std::string describe(std::string_view method, const Arguments& arguments) {
+    std::vector<std::string> literals;
+    for (const Value& argument : arguments) literals.push_back(std::visit(Literal{}, argument));
+    return fmt::format("{}({})", method, fmt::join(literals, ", "));
+}
+
+void defineClass(std::string name, Implementation implementation) {
+    auto shared = std::make_shared<const Implementation>(std::move(implementation));
+    const std::scoped_lock lock(bridge().mutex);
+    bridge().classes[std::move(name)].swap(shared);
+}
+
+bool hasClass(std::string_view name) { return findClass(name) != nullptr; }
+
+Class::Class(std::string_view name) : name_(name), implementation_(findClass(name)) {
+    if (!implementation_) throw Error("No Java class " + name_);
+}
+
+Value Class::invoke(std::string_view method, const Arguments& arguments) const {
+    return (*implementation_)(method, arguments);
+}
+
+void Class::throwWrongResult(std::string_view method) const {
+    throw Error(fmt::format("{}.{} gave a result of another type", name_, method));
+}
+
+void sendMessage(std::string objectName, std::string method, std::string argument) {
+    const std::scoped_lock lock(bridge().mutex);
+    bridge().inbox.push_back({std::move(objectName), std::move(method), std::move(argument)});
+}
+
+}  // namespace engine::java

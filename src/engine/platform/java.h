@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// The way to the phone's Java side and back: static calls by name in one direction, messages to scene objects in the
+/// other. Everything here may be used on any thread.
+namespace engine::java {
+
+/// A missing class, a missing method, or a result of another type than the caller asked for.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A boxed argument or result. The result of a void method holds nothing.
+using Value = std::variant<std::monostate, bool, std::int32_t, float, double, std::string>;
+using Arguments = std::vector<Value>;
+
+/// A call with its arguments' types showing, as in `vibrator(30, 1)` or `getNumberValue("speed", 0.5f)`.
+std::string describe(std::string_view method, const Arguments& arguments);
+
+/// Answers every static call of one class, on the caller's thread.
+using Implementation = std::function<Value(std::string_view method, const Arguments& arguments)>;
+
+/// A later definition of a name replaces the earlier one for the handles made after it.
+void defineClass(std::string name, Implementation implementation);
+bool hasClass(std::string_view name);
+
+/// A handle on a class. Making one for a class that is not there raises Error.
+class Class {
+public:
+    explicit Class(std::string_view name);
+
+    /// Whatever the method raises reaches the caller.
+    Value invoke(std::string_view method, const Arguments& arguments) const;
+
+    template <class Result = void>
+    Result call(std::string_view method, const Arguments& arguments = {}) const {
+        [[maybe_unused]] const Value result = invoke(method, arguments);
+        if constexpr (!std::is_void_v<Result>) {
+            if (!std::holds_alternative<Result>(result)) throwWrongResult(method);
+            return std::get<Result>(result);
+        }
+    }
+
+private:
+    [[noreturn]] void throwWrongResult(std::string_view method) const;
+
+    std::string name_;
+    std::shared_ptr<const Implementation> implementation_;
+};
+
+/// A java.util.HashMap of strings.
+class HashMap {
+public:
+    void put(std::string key, std::string value) { entries_[std::move(key)] = std::move(value); }
+    const std::map<std::string, std::string>& entries() const { return entries_; }
+
+private:
+    std::map<std::string, std::string> entries_;
+};
+
+/// Reaches Component::onMessage of the active object of that name at the start of a later frame, in the order of
+/// sending. A message that nobody takes is logged as a warning.
+void sendMessage(std::string objectName, std::string method, std::string argument);
+
+}  // namespace engine::java

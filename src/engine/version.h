@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+inline constexpr const char* version = "1.0";
+
+}  // namespace engine

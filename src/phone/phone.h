@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+/// A stand-in for the two Java classes that the game finds on a phone. Nothing that it is told leaves the machine.
+namespace phone {
+
+/// The SDK-driven build, with advertisements and the reward-mode switch, or the plain one.
+enum class Variant { Sdk, Plain };
+
+/// When there is an advertisement to show: always, a moment after it is first asked for, or never.
+enum class Ads { Ready, Late, None };
+
+struct Settings {
+    /// The gateway's WebSocket address and the credentials for it.
+    std::string host, appKey, appSecret;
+    /// A locale such as "es" or "pt_BR"; the system's when empty.
+    std::string language;
+    Variant variant = Variant::Sdk;
+    /// The reward-mode switch that the plugin reports.
+    bool rewards = true;
+    Ads ads = Ads::Ready;
+};
+
+/// Defines both classes for the rest of the run. Call it before the first scene, once the data folder is chosen: the
+/// device's id is kept there.
+void install(const Settings& settings);
+
+}  // namespace phone
