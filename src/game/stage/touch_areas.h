@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/ui/pointer.h"
+
+namespace Nimbrel {
+
+/// Fires for as long as a finger is held on its object. Other fingers change nothing meanwhile.
+class ClickToFire : public engine::Component, public engine::PointerHandler {
+public:
+    bool isBeginFire = false;
+    int currentID = -9999;
+
+    void onPointerDown(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
+
+private:
+    void onFrame() override;
+};
+
+/// A touch asks for invincible mode, which needs full power.
+class ClickToActiveGod : public engine::Component, public engine::PointerHandler {
+public:
+    void onPointerDown(const engine::PointerEvent& event) override;
+};
+
+}  // namespace Nimbrel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace scenes {
+
+/// Builds the 3D world of "Main": camera, sky, ground, cannon, the level controller with its stage table, the facade,
+/// the power and the skins. Call it inside the scene's builder, before the game host and the HUD are made.
+void buildTowerWorld();
+
+}  // namespace scenes
