@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/codec/json.h"
+#include "core/record.h"
+
+/// The registry of the player's records. It keeps them as one document, on the device and on the server. Whoever
+/// changes a record asks for a save; there is no timer and no batching.
+class LocalData : public BFormat {
+public:
+    LocalData();
+
+    static LocalData& Instance();
+
+    /// Makes the records and loads them from the device. Once per process.
+    void init();
+
+    /// A stored document that cannot be read is logged and changes nothing.
+    void loadDataFromLocal();
+    void saveDataToLocal();
+    /// Saves on the device, then uploads. Nothing waits for the server's answer.
+    void saveDataToServer();
+    /// Takes the server's copy from a login's "preferences", unless both balances are already above 0.
+    void loadDataFromServer(const Json& dataObject);
+
+    /// Takes a login's settings block and hands the settings to every record. A damaged block changes nothing.
+    void saveGameSetting(const Json& info);
+    /// Reads the stored block and applies none of it: settings count only when a login of this run brings them.
+    void loadGameSetting();
+    std::string getGameSettingHash() const;
+
+    Json game_settings_info = {{"hash", ""}, {"zip", ""}};
+    /// In the order of the document's members.
+    std::vector<std::unique_ptr<BFormat>> allTagInfo;
+
+private:
+    std::string documentText() const;
+    void applyDocument(const Json& source);
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The source behind this header takes long to compile, so neither includes anything else of the project.
+namespace engine {
+
+struct SocketAddress {
+    bool isSecure = false;
+    std::string host;  ///< A name or a numeric address; one of version 6 stands without its brackets.
+    unsigned short port = 0;
+    std::string target = "/";
+
+    /// Reads "ws://host[:port][/path]" or the same with "wss://". Raises std::invalid_argument for anything else.
+    static SocketAddress parse(std::string_view url);
+    /// The host as a URL writes it, with the port unless that is the scheme's own.
+    std::string authority() const;
+};
+
+/// One thing that happened to a WebSocket. Nothing follows Closed or Failed.
+struct SocketReport {
+    enum class Kind { Opened, Text, Binary, Closed, Failed };
+
+    Kind kind;
+    std::string content;  ///< The message, the peer's reason for closing, or the error.
+    int code = 0;         ///< The close code, or the HTTP status that refused the handshake.
+};
+
+/// The WebSocket protocol on one connection. No call blocks; the work is done inside `advance` and `send`.
+class SocketChannel {
+public:
+    /// A longer message fails the connection.
+    static constexpr std::size_t messageLimit = 4 << 20;
+
+    /// A secure peer must show a certificate for the host that the system trusts.
+    static std::unique_ptr<SocketChannel> connect(const SocketAddress& address);
+    /// Takes over an accepted TCP connection and answers its handshake.
+    static std::unique_ptr<SocketChannel> accept(int descriptor);
+
+    /// Cuts the connection without a word.
+    virtual ~SocketChannel() = default;
+
+    /// Does all that can be done without waiting, and returns what has happened since the last call.
+    virtual std::vector<SocketReport> advance() = 0;
+    /// Only between Opened and the end. Messages go out in order.
+    virtual void send(std::string message, bool isBinary) = 0;
+    /// Tells an open peer that the connection is about to be cut.
+    virtual void sayGoodbye() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "core/codec/json.h"
+
+/// The game's side of the connection. It numbers every message, keeps it until its answer comes, sends what is kept
+/// again after each login, reconnects after drops, and posts the answers on the event centre.
+class NetWorkCtrl {
+public:
+    /// Orders decimal texts as their numbers.
+    struct ByNumber {
+        bool operator()(const std::string& a, const std::string& b) const {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+
+    static NetWorkCtrl& Instance();
+
+    /// `isDrop` is false for the first connect of a login and true for every reconnect.
+    static void ConnectServer(bool isDrop);
+
+    /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.
+    /// One that is too long for a frame is logged as an error and dropped.
+    static void SendWebSocketRequest(Json& message);
+    /// Always a text frame, whatever the flag says.
+    static void SendTextWebSocketRequest(const std::string& text, bool isBinaryType = false);
+
+    /// Open and logged in.
+    static bool isNetValid();
+    /// True when the server is the one inside this program, which pays nothing out. Known from the first connect on.
+    static bool usesLocalServer();
+
+    /// Gives up the socket and reconnects after 5 seconds.
+    static void onDropLine();
+    /// Gives up the socket and reconnects after that many seconds.
+    static void offline(float secondTime);
+    /// The gateway's pause order: a list whose first text ends in "@" and the seconds. Without them, an hour.
+    static void onOffline(const Json& params);
+
+    static void onMessage(const Json& body);
+    /// Sends every kept message but the login itself, oldest first.
+    static void onLoadingSucc(const std::string& loginSeq);
+    static void resetReConnetCount();
+
+    /// Reads a text that the phone's side has encoded. A failure is logged and gives the text as far as it got.
+    static std::string PubComDecode(std::string_view text);
+
+    Json parm;                                               ///< The settings record of the last connect.
+    std::map<std::string, std::string, ByNumber> msgBuffer;  ///< The JSON text of each unanswered message.
+    std::string os = "browser";
+    int seq = 0;
+    bool firstConnect = true;
+    int reConnetCount = 0;  ///< Drops since the last login.
+
+    bool keepsAnUpload() const;
+
+private:
+    void transmit(const Json& message);
+    void forgetAnswered(const std::string& number, bool succeeded);
+
+    bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
+};
