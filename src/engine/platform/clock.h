@@ -30,4 +30,10 @@ TimerId after(std::int64_t millis, Action action);
 /// True when the wait was still pending; its action will not run.
 bool cancel(TimerId timer);
 
+// For the frame loop
+
+void beginFrame(double seconds);
+void setFrameTime(double seconds);
+void runDueTimers();
+
 }  // namespace engine::clock

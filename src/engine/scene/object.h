@@ -166,7 +166,9 @@ private:
     void attach(Component* component);
     std::vector<Component*> componentsInTree(Among among) const;
     [[noreturn]] void throwLacks(const std::type_info& type) const;
+    void collectComponents(Among among, std::vector<Component*>& found) const;
     void refreshActive();
+    void spreadActive(bool active, std::vector<Component*>& affected);
     void moved();
     void refreshPlace() const;
     Vec2 anchorPoint() const;
@@ -174,7 +176,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::shared_ptr<Object>> children_;
     std::vector<std::shared_ptr<Component>> components_;
-    bool active_ = true, activeInTree_ = true, kept_ = false, dying_ = false;
+    bool active_ = true, activeInTree_ = true, kept_ = false;
 
     Vec3 position_{0}, scale_{1};  ///< A flat object's x and y are in its anchoring instead.
     Quat rotation_ = noRotation;

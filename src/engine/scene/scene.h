@@ -26,6 +26,8 @@ void defineScene(std::string name, Action builder);
 /// several requests in one frame the last holds. An unknown name is an error.
 void loadScene(std::string_view name);
 const std::string& currentScene();
+/// Carries out the requested load, if any. Called by the frame loop.
+void changeScene();
 
 std::vector<ObjectRef> rootObjects();
 /// The first active object of that name, anywhere; absent when there is none.
