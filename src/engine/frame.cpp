@@ -9,6 +9,8 @@
 #include "engine/scene/routines.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,7 @@ void runFrame(double seconds, const Action& draw) {
     World& world = World::get();
     clock::beginFrame(seconds);
     input::beginFrame();
+    dispatchPointers();
     runPollers();
     clock::runDueTimers();
     world.runStarts();
@@ -53,6 +56,7 @@ void runFrame(double seconds, const Action& draw) {
     Tween::advanceAll();
     world.run(World::Hook::Animate);
     world.run(World::Hook::LateFrame);
+    layOutAll();
     if (draw) guarded(draw);
     Routines::resume(Wait::For::EndOfFrame);
     world.destroyDoomed();

@@ -7,7 +7,8 @@ namespace engine {
 inline constexpr double fixedStepSeconds = 0.02;
 
 /// Runs one frame that stands for `seconds` of play, in this order: input and outside messages, timers, starts, fixed
-/// steps, updates, routines, tweens and animators, late updates, `draw`, end-of-frame waits, destruction, scene change.
+/// steps, updates, routines, tweens and animators, late updates, layouts, `draw`, end-of-frame waits, destruction,
+/// scene change.
 void runFrame(double seconds, const Action& draw = {});
 
 /// Tells every running component that the program went to the background (true) or came back (false).

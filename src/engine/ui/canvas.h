@@ -39,11 +39,26 @@ protected:
     ~PaintFilter() = default;
 };
 
+/// The object's first running component of that type or interface; null when there is none.
+template <class T>
+T* runningOn(const Object& object) {
+    for (const auto& component : object.components()) {
+        if (auto* match = component->isRunning() ? dynamic_cast<T*>(component.get()) : nullptr) return match;
+    }
+    return nullptr;
+}
+
 /// The running canvases, back to front. The pointers are good for this frame.
 std::vector<Canvas*> canvasesInOrder();
 
 /// Paints every running Paintable under every canvas, back to front.
 void paintCanvases(DrawList& list);
+
+/// A rectangle of the space that `place` takes to the screen, showing the part `uv` of a sprite.
+Quad quadOf(const Mat4& place, Rect rect, Color color, Rect uv = {Vec2{0}, Vec2{1}});
+
+/// A point of the screen in a flat object's own space; empty when the object is scaled to nothing.
+std::optional<Vec2> pointIn(const Object& object, Vec2 screenPoint);
 
 /// The smallest upright rectangle of the screen that holds the object's own.
 Rect screenRect(const Object& object);

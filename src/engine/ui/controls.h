@@ -17,7 +17,7 @@ public:
 
     bool isPressed() const { return presses_ > 0 && interactable; }
 
-    void onPointerDown(const PointerEvent&) override { ++presses_; }
+    void onPointerDown(const PointerEvent&) override;
     void onPointerUp(const PointerEvent&) override { presses_ = std::max(presses_ - 1, 0); }
 
     bool isFiltering() const override;

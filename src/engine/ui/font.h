@@ -12,7 +12,6 @@ inline constexpr float capHeight = 0.73f;
 
 /// Empty when no face has the character.
 std::optional<float> advance(char32_t code, Weight weight);
-float kerning(char32_t left, char32_t right, Weight weight);
 
 struct Glyph {
     SpriteRef sprite;  ///< White. Null for a blank.

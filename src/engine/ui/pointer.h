@@ -31,6 +31,8 @@ protected:
 /// Inherit it beside Component. A drag that begins here ends the press on any other object, with no click.
 class DragHandler {
 public:
+    /// A pointer went down on or under this object, and may yet begin a drag.
+    virtual void onGrab() {}
     virtual void onDragBegin(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) {}
     virtual void onDragEnd(const PointerEvent&) {}

@@ -19,6 +19,7 @@ public:
     /// Scrolls at once, and no further than it must, to bring a descendant of the content into view.
     void reveal(const Object& descendant);
 
+    void onGrab() override { velocity_ = Vec2{0}; }
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onDragEnd(const PointerEvent& event) override;

@@ -13,6 +13,9 @@ namespace engine {
 
 enum class Align { Start, Centre, End };  ///< Start is the left, or the top.
 
+/// The share of the spare room that comes before something aligned so.
+constexpr float fractionOf(Align align) { return float(align) / 2; }
+
 struct TextStyle {
     float size = 40;
     float minSize = 0;  ///< When above 0, the text shrinks as far as this to fit its box.
