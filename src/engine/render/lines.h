@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/motion/gradient.h"
+#include "engine/motion/curve.h"
 #include "engine/render/visual.h"
 
 namespace engine {
