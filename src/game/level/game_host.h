@@ -5,6 +5,7 @@
 
 #include "core/codec/json.h"
 #include "core/delayed_process.h"
+#include "core/handlers.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ public:
     void continueGame();
     void nextLevelGame();
 
+    static Handlers<GameController> handlers();
     void S2C_202202game_list(const Json& body);
 
     // The home menu
@@ -69,6 +71,7 @@ private:
     void fillSlots();
     void rewardTile();
     void afterHalfASecond(engine::Action action);
+    void showRewardButtons(bool show);
     void showGuidePage(int page);
 
     void LevelManagerOnLevelStarted();

@@ -83,7 +83,7 @@ protected:
 
 private:
     void buildLevel();
-    Stage& stageInPlay() const { return *_stages.at(CurrentStage); }
+    Stage& stageInPlay() const;
     engine::Vec3 shootingSpot(const Stage& stage) const;
     void listenTo(Stage& stage);
     engine::Routine beginStage();

@@ -38,6 +38,7 @@ private:
     void switchCollidersOff();
 
     engine::Color _color;
+    float age_ = 0;
 };
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/tween.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
 
@@ -20,6 +21,9 @@ namespace Nimbrel {
 /// It also keeps the fire rate and plays the recoil. Times are seconds of play.
 class HPlayer : public engine::Component {
 public:
+    /// A tenth of a second is six frames, even where rounding leaves their sum a hair short of it.
+    static constexpr float timeSlack = 1e-4f;
+
     float FlashTime = 1;  ///< The enemies flash for this long before the mode ends.
     int FlashCount = 3;
     engine::Color NormalColor{1, 0, 0}, GodColor{0, 1, 0};  ///< Of the enemies.
@@ -87,6 +91,7 @@ private:
 
     double losePowerTime = 0, flashTime = 0, beginGodTime = 0;
     bool isBeginFlash = false, isFlashNormalColor = false;
+    engine::Tween playerScaleTweener, playerFireSequence;
 };
 
 }  // namespace Nimbrel
