@@ -1,0 +1,119 @@
+#include "drive/commands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "drive/hands.h"
+#include "drive/sight.h"
+#include "engine/platform/clock.h"
+#include "engine/scene/scene.h"
+
+namespace drive {
+namespace {
+
+using Stats = nlohmann::ordered_json;
+using WallClock = std::chrono::steady_clock;
+
+double residentMegabytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double toThousandths(double value) { return std::round(value * 1000) / 1000; }
+
+Stats measure(const app::Application& game, WallClock::time_point start) {
+    return {
+        {"frames", engine::clock::frameCount()},
+        {"sim_seconds", toThousandths(engine::clock::playTime())},
+        {"wall_seconds", toThousandths(std::chrono::duration<double>(WallClock::now() - start).count())},
+        {"objects", engine::liveObjectCount()},
+        {"draw_calls", game.drawCalls()},
+        {"rss_mb", toThousandths(residentMegabytes())},
+        {"errors", engine::log::errorCount()},
+    };
+}
+
+bool holds(double left, std::string_view relation, double right) {
+    constexpr double slack = 1e-6;  // Sums of hundredths are not exact.
+    const int order = (left > right + slack) - (left < right - slack);
+    const std::pair<std::string_view, bool> verdicts[] = {{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
+                                                          {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    for (auto [name, verdict] : verdicts) {
+        if (name == relation) return verdict;
+    }
+    throw std::runtime_error(fmt::format("{:?} is no comparison", relation));
+}
+
+/// FIELD RELATION VALUE, where the value is a number, "mark", or "mark" and an offset such as "mark-300".
+void check(Arguments& line, const Stats& now, const Stats& marked) {
+    const std::string field = line.word(), relation = line.word(), value = line.word();
+    if (!now.contains(field)) throw std::runtime_error(fmt::format("the stats have no field {:?}", field));
+
+    double wanted = 0;
+    if (value.starts_with("mark")) {
+        if (marked.is_null()) throw std::runtime_error("there has been no mark");
+        wanted = marked[field];
+        if (value != "mark") wanted += toNumber(value.substr(value.starts_with("mark+") ? 5 : 4));
+    } else {
+        wanted = toNumber(value);
+    }
+    if (holds(now[field], relation, wanted)) return;
+    throw std::runtime_error(fmt::format("{} is {}, not {} {}", field, now[field].dump(), relation, wanted));
+}
+
+/// NAME TEXT: one of the texts on or under the object must be, or only contain, the text.
+void expectText(Arguments& line, bool whole) {
+    const std::string name = line.word(), wanted = line.rest();
+    const auto matches = [&](const std::string& text) {
+        return whole ? text == wanted : text.find(wanted) != text.npos;
+    };
+    const auto texts = textsOf(name);
+    if (std::ranges::none_of(texts, matches)) throw std::runtime_error(fmt::format("{} shows {}", name, texts));
+}
+
+auto waitingCommand(void (*waitFor)(std::string_view, double)) {
+    return [waitFor](Arguments& line) {
+        const std::string name = line.word();
+        waitFor(name, line.seconds(30));
+    };
+}
+
+void scrollCommand(Arguments& line) {
+    const std::string name = line.word();
+    scroll(name, float(line.number()));
+}
+
+}  // namespace
+
+Commands gameCommands(app::Application& game) {
+    const auto stats = [&game, start = WallClock::now()] { return measure(game, start); };
+    const auto marked = std::make_shared<Stats>();
+    return {
+        {"wait", [](Arguments& line) { wait(line.seconds()); }},
+        {"until", waitingCommand(until)},
+        {"gone", waitingCommand(gone)},
+        {"tap", [](Arguments& line) { tap(line.rest()); }},
+        {"press", [](Arguments&) { press(); }},
+        {"release", [](Arguments&) { release(); }},
+        {"scroll", scrollCommand},
+        {"type", [](Arguments& line) { type(line.rest()); }},
+        {"key", [](Arguments& line) { key(line.word()); }},
+        {"expect", [](Arguments& line) { expectText(line, true); }},
+        {"contains", [](Arguments& line) { expectText(line, false); }},
+        {"tree", [](Arguments&) { std::cout << visibleTree() << std::flush; }},
+        {"shot", [&game](Arguments& line) { game.saveScreenshot(line.rest()); }},
+        {"stats", [=](Arguments&) { std::cout << stats().dump() << std::endl; }},
+        {"mark", [=](Arguments&) { *marked = stats(); }},
+        {"check", [=](Arguments& line) { check(line, stats(), *marked); }},
+    };
+}
+
+}  // namespace drive

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/application.h"
+#include "drive/script.h"
+
+namespace drive {
+
+/// Every command of the runner, as tests/journeys/README.md describes them. Wall time counts from this call.
+Commands gameCommands(app::Application& game);
+
+}  // namespace drive

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/application.h"
+#include "drive/hands.h"
+#include "drive/scratch_folder.h"
+#include "drive/sight.h"
+
+namespace support {
+
+/// The whole game with its stand-ins, in this process and with no window, standing in its start scene. Play it with
+/// `drive::until`, `drive::tap`, `drive::textOf` and the rest, which also serve for a scene built by hand.
+///
+///     support::WholeGame game;
+///     game.enterMain();
+///     drive::tap("btnSetting");
+class WholeGame {
+public:
+    /// Unless the options name a data folder, it has a fresh one.
+    explicit WholeGame(app::Options options = {});
+
+    /// Runs through the loading screen until "Main" has started.
+    void enterMain();
+    /// Saves the screen as it stands, to look at.
+    void shot(const std::filesystem::path& file);
+
+private:
+    drive::ScratchFolder folder_;
+    std::optional<app::Application> game_;
+};
+
+}  // namespace support
