@@ -13,6 +13,7 @@ struct Sky {
     float horizonHeight = 0.5f;  ///< A fraction of the picture's height, from its bottom.
 
     static Sky plain(Color color) { return {color, color, color, 1}; }
+    bool operator==(const Sky&) const = default;
 };
 
 /// Between these distances ahead of the camera, meshes fade into the colour of the sky's horizon.

@@ -21,7 +21,7 @@ protected:
         float along;    ///< 0 to 1.
     };
 
-    void drawThrough(const std::vector<Knot>& path, WorldList& list) const;
+    void drawThrough(std::vector<Knot> path, WorldList& list) const;
 };
 
 class LineRenderer : public Ribbon {

@@ -27,6 +27,8 @@ public:
 
     /// The camera's rotation, for whatever turns to face it.
     virtual Quat facing() const = 0;
+    /// How many pixels one unit of the world covers at that point.
+    virtual float pixelsPerUnitAt(Vec3 point) const = 0;
 
 protected:
     ~WorldList() = default;
@@ -40,6 +42,10 @@ public:
     int order = 0;
 
     virtual void draw(WorldList& list) = 0;
+
+protected:
+    /// The object's place and scale, with the camera's rotation in place of its own.
+    Mat4 facingMatrix(const WorldList& list) const;
 };
 
 class MeshRenderer : public Visual {

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/bitmap.h"
+
+/// Owners for the few kinds of GL object that the renderer uses. All need the context to be current.
+namespace engine::gl {
+
+class Handle {
+public:
+    enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+
+    explicit Handle(Kind kind);
+    Handle(Handle&& other) noexcept : kind_(other.kind_), id_(std::exchange(other.id_, 0)) {}
+    Handle& operator=(Handle&& other) noexcept;
+    ~Handle();
+
+    operator unsigned() const { return id_; }
+
+private:
+    Kind kind_;
+    unsigned id_ = 0;
+};
+
+class Program {
+public:
+    /// The sources come without version and precision lines. Raises std::runtime_error with the compiler's log.
+    Program(std::string_view vertexSource, std::string_view fragmentSource);
+
+    void use() const;
+    // These set uniforms of the program in use.
+    void set(const char* name, const Mat4& value) const;
+    void set(const char* name, Vec4 value) const;
+    void set(const char* name, Color value) const { set(name, Vec4{value.r, value.g, value.b, value.a}); }
+
+private:
+    Handle program_{Handle::Kind::Program};
+};
+
+/// Premultiplied pixels, the top row first.
+class Texture {
+public:
+    /// Blank, and clamped at its edges.
+    explicit Texture(Size size);
+    /// Repeating, with smaller copies for the distance.
+    static Texture repeating(Bitmap bitmap);
+
+    Size size() const { return size_; }
+    void bind() const;
+    void write(Size at, Bitmap bitmap);
+    /// Keeps the pixels where they are.
+    void growTo(Size size);
+
+private:
+    Handle texture_{Handle::Kind::Texture};
+    Size size_;
+};
+
+/// Something to draw into, off screen.
+class Target {
+public:
+    struct Format {
+        Size size{0};
+        bool alpha = true;
+        bool forWorld = false;  ///< Multisampled and with depth. It is read by resolving it.
+
+        bool operator==(const Format&) const = default;
+    };
+
+    explicit Target(Format format);
+
+    const Format& format() const { return format_; }
+    unsigned framebuffer() const { return framebuffer_; }
+    Bitmap read() const;
+
+private:
+    Format format_;
+    Handle framebuffer_{Handle::Kind::Framebuffer};
+    Handle color_{Handle::Kind::Renderbuffer}, depth_{Handle::Kind::Renderbuffer};
+};
+
+/// The largest side that a texture may have.
+int maxTextureSide();
+
+/// Draws from the bound vertex array, whose indices have 32 bits.
+void drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
+/// Since the start of the run.
+long long drawCalls();
+
+}  // namespace engine::gl

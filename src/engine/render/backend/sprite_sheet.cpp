@@ -1,0 +1,134 @@
+#include "engine/render/backend/sprite_sheet.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/action.h"
+#include "engine/platform/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr int sheetWidth = 2048, firstHeight = 512, greatestHeight = 8192, columnWidth = 4;
+/// While the window is being dragged to a new size, the old pictures are stretched rather than drawn again and again.
+constexpr int picturesToSettle = 10;
+
+/// With its outermost pixels repeated once all round, so that filtering never picks up a neighbour on the sheet.
+Bitmap padded(const Bitmap& bitmap) {
+    const Size size = bitmap.size + 2;
+    const std::size_t rowBytes = std::size_t(bitmap.size.x) * 4;
+    Bitmap result{size, std::vector<std::uint8_t>(std::size_t(size.x) * size.y * 4)};
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* from = &bitmap.pixels[std::clamp(y - 1, 0, bitmap.size.y - 1) * rowBytes];
+        std::uint8_t* to = &result.pixels[y * (rowBytes + 8)];
+        std::memcpy(to, from, 4);
+        std::memcpy(to + 4, from, rowBytes);
+        std::memcpy(to + 4 + rowBytes, from + rowBytes - 4, 4);
+    }
+    return result;
+}
+
+SpriteSheet::Region regionAt(const gl::Texture& texture, Size corner, Size size) {
+    return {&texture, {corner.x, corner.y + size.y}, {size.x, -size.y}};
+}
+
+}  // namespace
+
+SpriteSheet::SpriteSheet() : sheet_({sheetWidth, firstHeight}) {}
+
+void SpriteSheet::prepare(float pixelsPerUnit) {
+    steadyPictures_ = pixelsPerUnit == lastAskedDensity_ ? std::min(steadyPictures_ + 1, picturesToSettle) : 0;
+    lastAskedDensity_ = pixelsPerUnit;
+    const bool newDensity = density_ == 0 || (pixelsPerUnit != density_ && steadyPictures_ == picturesToSettle);
+    if (newDensity) density_ = pixelsPerUnit;
+
+    forgetDeadSprites();
+    if (newDensity || full_ || deadPixels_ > std::max(usedPixels_, sheetWidth * firstHeight) / 2) startAfresh();
+}
+
+void SpriteSheet::startAfresh() {
+    entries_.clear();
+    skyline_.assign(sheetWidth / columnWidth, 0);
+    usedPixels_ = deadPixels_ = 0;
+    full_ = false;
+
+    Entry unowned;
+    blank_ = store(Bitmap::filled({1, 1}, {}), unowned);
+}
+
+void SpriteSheet::forgetDeadSprites() {
+    std::erase_if(entries_, [this](const auto& item) {
+        const Entry& entry = item.second;
+        if (entry.sprite.expired()) deadPixels_ += entry.sheetPixels;
+        return entry.sprite.expired();
+    });
+}
+
+SpriteSheet::Region SpriteSheet::regionOf(const SpriteRef& sprite, Vec2 shownPixels) {
+    // Sprites share their memory with their counts, so no new sprite can take the address of one that has an entry.
+    Entry& entry = entries_[sprite.get()];
+    const std::size_t scale = scaleFor(*sprite, shownPixels);
+    std::optional<Region>& region = entry.regions[scale];
+    if (!region) {
+        entry.sprite = sprite;
+        region.emplace();
+        guarded([&] { region = store(sprite->pixels(density_ * scales[scale]), entry); });
+    }
+    return *region;
+}
+
+std::size_t SpriteSheet::scaleFor(const Sprite& sprite, Vec2 shownPixels) const {
+    constexpr std::size_t doubled = 0, natural = 1;
+    // The pieces of a sliced picture are stretched apart on purpose, and must match where they meet.
+    if (!sprite.isVector() || sprite.border() != Vec4{0}) return natural;
+
+    const Vec2 zoom = shownPixels / (sprite.size() * density_);
+    const bool small = sprite.size().x * sprite.size().y * 4 <= screen::width * screen::width;
+    if (small && std::min(zoom.x, zoom.y) > 1.3f) return doubled;
+
+    std::size_t scale = natural;
+    while (scale + 1 < scales.size() && std::max(zoom.x, zoom.y) < scales[scale] * 0.56f) ++scale;
+    return scale;
+}
+
+SpriteSheet::Region SpriteSheet::store(Bitmap bitmap, Entry& entry) {
+    const Size size = bitmap.size;
+    const float screenPixels = screen::width * screen::height * density_ * density_;
+    if (float(size.x * size.y) > std::max(screenPixels / 3, 256.f * 256) || std::max(size.x, size.y) > sheetWidth - 2) {
+        gl::Texture& texture = *entry.ownTextures.emplace_back(std::make_unique<gl::Texture>(size));
+        texture.write({0, 0}, std::move(bitmap));
+        return regionAt(texture, {0, 0}, size);
+    }
+
+    const std::optional<Size> corner = findRoom(size + 2);
+    if (!corner) {
+        full_ = true;
+        return {};
+    }
+    sheet_.write(*corner, padded(bitmap));
+    entry.sheetPixels += (size.x + 2) * (size.y + 2);
+    usedPixels_ += (size.x + 2) * (size.y + 2);
+    return regionAt(sheet_, *corner + 1, size);
+}
+
+std::optional<Size> SpriteSheet::findRoom(Size size) {
+    const int columns = (size.x + columnWidth - 1) / columnWidth;
+    int bestColumn = 0, bestTop = greatestHeight;
+    for (int column = 0; column + columns <= int(skyline_.size()); ++column) {
+        if (skyline_[column] >= bestTop) continue;
+        const int top = *std::max_element(&skyline_[column], &skyline_[column] + columns);
+        if (top < bestTop) bestColumn = column, bestTop = top;
+    }
+
+    const int bottom = bestTop + size.y;
+    if (bottom > sheet_.size().y) {
+        const int height = int(std::bit_ceil(unsigned(bottom)));
+        if (height > std::min(greatestHeight, gl::maxTextureSide())) return std::nullopt;
+        sheet_.growTo({sheetWidth, height});
+    }
+    std::fill_n(&skyline_[bestColumn], columns, bottom);
+    return Size{bestColumn * columnWidth, bestTop};
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/backend/gl.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Packs the sprites and glyphs that are drawn into one texture, which grows as needed, so that they all go into one
+/// draw call. Only a very large picture gets a texture to itself.
+class SpriteSheet {
+public:
+    /// Where a sprite's uv (0, 0) lies, and how far (1, 1) is from there, in pixels of the texture.
+    struct Region {
+        const gl::Texture* texture = nullptr;  ///< Null when the sprite cannot be drawn.
+        Vec2 origin{0}, span{0};
+    };
+
+    SpriteSheet();
+
+    /// Call between pictures. It may start the sheet afresh: when the density has settled on a new value, when the
+    /// sheet ran full, or when it holds mostly sprites that are gone.
+    void prepare(float pixelsPerUnit);
+
+    /// `shownPixels` is the size at which the whole sprite would appear. A vector sprite is kept at a few scales of the
+    /// screen's density, so that it is neither blurred when drawn large nor jagged when drawn small.
+    Region regionOf(const SpriteRef& sprite, Vec2 shownPixels);
+    /// Plain white.
+    Region blank() const { return blank_; }
+
+private:
+    static constexpr std::array scales{2.f, 1.f, 0.5f, 0.25f, 0.125f};
+
+    struct Entry {
+        std::weak_ptr<Sprite> sprite;
+        std::array<std::optional<Region>, scales.size()> regions;
+        std::vector<std::unique_ptr<gl::Texture>> ownTextures;
+        int sheetPixels = 0;
+    };
+
+    void startAfresh();
+    void forgetDeadSprites();
+    std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
+    Region store(Bitmap bitmap, Entry& entry);
+    std::optional<Size> findRoom(Size size);
+
+    gl::Texture sheet_;
+    std::vector<int> skyline_;  ///< How far down each column of the sheet is taken.
+    std::unordered_map<const Sprite*, Entry> entries_;
+    Region blank_;
+    int usedPixels_ = 0, deadPixels_ = 0;
+    bool full_ = false;
+    float density_ = 0, lastAskedDensity_ = 0;
+    int steadyPictures_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/backend/world_pass.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+bool belongsToCanvas(ObjectRef object) {
+    while (object && !object->isFlat()) object = object->parent();
+    return bool(object);
+}
+
+/// Bands from the horizon to the top of the picture, in clip space and as far away as can be.
+Mesh skyBands(const Sky& sky) {
+    constexpr std::uint32_t bands = 12;
+    Mesh mesh;
+    for (std::uint32_t row = 0; row <= bands; ++row) {
+        // The curve through the three colours, so that no crease shows at the middle one.
+        const float t = float(row) / bands;
+        const auto blend = [t](float low, float middle, float high) {
+            return low * (1 - t) * (1 - 2 * t) + middle * 4 * t * (1 - t) + high * t * (2 * t - 1);
+        };
+        const Color color{blend(sky.horizon.r, sky.middle.r, sky.top.r), blend(sky.horizon.g, sky.middle.g, sky.top.g),
+                          blend(sky.horizon.b, sky.middle.b, sky.top.b)};
+        const float y = lerp(sky.horizonHeight * 2 - 1, 1, t);
+        for (float x : {-1.f, 1.f}) mesh.vertices.push_back({.position = {x, y, 0.999999f}, .color = color});
+
+        const std::uint32_t left = row * 2;
+        if (row > 0) mesh.indices.insert(mesh.indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+    }
+    return mesh;
+}
+
+void clearTo(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+void WorldPass::draw(const Camera& camera, Size pixels) {
+    meshes_.forgetDeadResources();
+    lookThrough(camera, pixels);
+    collect(camera);
+
+    clearTo(camera.sky.horizon);
+    drawSky(camera.sky);
+    meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky.horizon);
+    std::ranges::sort(solid_, {}, &MeshItem::depth);
+    drawMeshes(solid_);
+    drawSeeThrough();
+}
+
+void WorldPass::warmUp() {
+    const Vec3 a{0, 0, 0.5f}, b{0, 0.01f, 0.5f}, c{0.01f, 0, 0.5f};
+    const MeshRef speck = share({{{a}, {b}, {c}}, {0, 1, 2}});
+    const SpriteRef pattern = Sprite::fromBitmap("speck", Bitmap::filled({4, 4}, {}), {4, 4});
+    const MeshPainter::Instance instance(Mat4{1}, {});
+
+    meshes_.setView(Mat4{1}, {}, {}, {});
+    for (auto [textured, seeThrough] : {std::pair{false, false}, {false, true}, {true, false}}) {
+        clearTo({});
+        const gl::Texture* texture = textured ? &meshes_.textureOf(pattern) : nullptr;
+        meshes_.draw({&meshes_.modelOf(speck), texture, Vec4{1}, seeThrough}, {&instance, 1});
+    }
+    quads_.add(nullptr, {Vertex3D{a}, Vertex3D{b}, Vertex3D{c}, Vertex3D{c}}, DrawList::Blend::Normal, 1);
+    quads_.flush(Mat4{1});
+}
+
+void WorldPass::lookThrough(const Camera& camera, Size pixels) {
+    view_ = camera.view();
+    projection_ = camera.projection(float(pixels.x) / float(pixels.y));
+    toClipSpace_ = projection_ * view_;
+    facing_ = camera.object().rotation();
+    pixelHeight_ = float(pixels.y);
+    for (int i = 0; i < 6; ++i) {
+        const Vec4 plane = glm::row(projection_, 3) + glm::row(projection_, i / 2) * (i % 2 ? -1.f : 1.f);
+        frustum_[i] = plane / glm::length(Vec3(plane));
+    }
+}
+
+bool WorldPass::isInView(Vec3 centre, float radius) const {
+    return std::ranges::all_of(frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
+}
+
+float WorldPass::pixelsPerUnitAt(Vec3 point) const {
+    const float distance = glm::dot(glm::row(toClipSpace_, 3), Vec4(point, 1));
+    return pixelHeight_ / 2 * projection_[1][1] / std::max(std::abs(distance), 1e-3f);
+}
+
+void WorldPass::collect(const Camera& camera) {
+    solid_.clear();
+    seeThrough_.clear();
+    pictures_.clear();
+    for (Visual* visual : findComponents<Visual>()) {
+        Object& object = visual->object();
+        if (!visual->isRunning() || !(camera.layerMask >> (object.layer & 31) & 1) || belongsToCanvas(object)) continue;
+        order_ = visual->order;
+        depth_ = (view_ * object.worldMatrix()[3]).z;
+        guarded([&] { visual->draw(*this); });
+    }
+}
+
+void WorldPass::add(const MeshRef& mesh, const Material& material, const Mat4& toWorld) {
+    const MeshPainter::Model& model = meshes_.modelOf(mesh);
+    const Mat4 toCamera = view_ * toWorld;
+    const Vec3 centre = toCamera * Vec4(model.centre, 1);
+    const float radius =
+        model.radius * std::max({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])});
+    if (radius <= 0 || !isInView(centre, radius)) return;
+
+    MeshPainter::Batch batch{&model, nullptr, Vec4{0}, material.isSeeThrough(),
+                             glm::determinant(glm::mat3(toWorld)) < 0};
+    if (material.texture) {
+        batch.texture = &meshes_.textureOf(material.texture);
+        batch.tilingAndOffset = {material.textureTiling, material.textureOffset};
+    }
+    // Solid meshes go by their far side, which puts a ground after all that stands on it.
+    const float depth = batch.seeThrough ? centre.z : centre.z + radius;
+    (batch.seeThrough ? seeThrough_ : solid_).push_back({batch, {toCamera, material}, order_, depth});
+}
+
+void WorldPass::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend blend) {
+    pictures_.push_back({sprite, quad, blend, order_, depth_});
+}
+
+/// Each batch is drawn where its first item stands, with its items in their order.
+void WorldPass::drawMeshes(std::span<const MeshItem> items) {
+    using Group = std::pair<MeshPainter::Batch, std::vector<MeshPainter::Instance>>;
+    std::vector<Group> groups;
+    for (const MeshItem& item : items) {
+        auto group = std::ranges::find(groups, item.batch, &Group::first);
+        if (group == groups.end()) group = groups.insert(group, {item.batch, {}});
+        group->second.push_back(item.instance);
+    }
+    for (const auto& [batch, instances] : groups) meshes_.draw(batch, instances);
+}
+
+void WorldPass::drawSky(const Sky& sky) {
+    if (sky.horizonHeight >= 1 || (sky.top == sky.horizon && sky.middle == sky.horizon)) return;
+    if (!skyMesh_ || sky != skyOfMesh_) skyMesh_ = share(skyBands(skyOfMesh_ = sky));
+
+    const MeshPainter::Instance instance(Mat4{1}, {.unlit = true, .hazy = false});
+    meshes_.setView(Mat4{1}, {}, {}, {});
+    meshes_.draw({&meshes_.modelOf(skyMesh_)}, {&instance, 1});
+}
+
+void WorldPass::drawSeeThrough() {
+    const auto backToFront = [](const auto& item) { return std::pair(item.order, -item.depth); };
+    std::ranges::stable_sort(seeThrough_, {}, backToFront);
+    std::ranges::stable_sort(pictures_, {}, backToFront);
+
+    auto picture = pictures_.begin();
+    const auto drawPicturesBelow = [&](long long order) {
+        for (; picture != pictures_.end() && picture->order < order; ++picture) {
+            quads_.add(picture->sprite, picture->quad, picture->blend, pixelsPerUnitAt(picture->quad[0].position));
+        }
+        quads_.flush(toClipSpace_);
+    };
+    for (auto first = seeThrough_.begin(); first != seeThrough_.end();) {
+        const auto last = std::ranges::upper_bound(first, seeThrough_.end(), first->order, {}, &MeshItem::order);
+        drawPicturesBelow(first->order);
+        drawMeshes({first, last});
+        first = last;
+    }
+    drawPicturesBelow(LLONG_MAX);
+    pictures_.clear();
+}
+
+}  // namespace engine
