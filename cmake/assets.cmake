@@ -13,6 +13,20 @@ foreach(picture IN LISTS pictures)
     bundle(Image/${stem} ${picture})
 endforeach()
 
+# One source gives the enciphered language resource and the game's built-in English.
+add_executable(language-compiler tools/language_compiler.cpp)
+target_link_libraries(language-compiler PRIVATE codec)
+target_precompile_headers(language-compiler REUSE_FROM precompiled)
+set(language_source ${PROJECT_SOURCE_DIR}/assets/language.txt)
+set(language_resource ${PROJECT_BINARY_DIR}/generated/language.json)
+set(english_source ${PROJECT_BINARY_DIR}/generated/english.cpp)
+add_custom_command(OUTPUT ${language_resource} ${english_source}
+    COMMAND language-compiler ${language_source} ${language_resource} ${english_source}
+    DEPENDS language-compiler ${language_source})
+add_library(english STATIC ${english_source})
+target_link_libraries(game PRIVATE english)
+bundle(Data/Language ${language_resource})
+
 # The table that scenes/bundle.h declares.
 get_property(names GLOBAL PROPERTY BUNDLED_NAMES)
 get_property(files GLOBAL PROPERTY BUNDLED_FILES)

@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
+
+#include "engine/platform/clock.h"
 
 /// One arming of a timer. It ends exactly once, and then lets go of its callback.
 class PendingWait {
@@ -19,11 +20,11 @@ private:
     void end(std::exception_ptr error);
 
     Ending ending_;
-    std::function<void()> stopClock_;
+    engine::clock::TimerId timer_{};
 };
 
-/// Logs why the delayed call with that tag did not run its full time.
-void logFailedDelay(std::string_view tag, const std::exception_ptr& error);
+/// Logs the local time and why a delayed call did not run its full time.
+void logFailedDelay(const std::exception_ptr& error);
 
 /// A one-shot timer whose callback runs exactly once per arming: in a later frame with `IsSuccess` set, or without it
 /// inside the call that cancels or re-arms the timer. An error in the callback is logged and goes no further.
@@ -40,7 +41,7 @@ public:
 
         /// `IsSuccess`, after logging the failure when it is not set.
         bool succeededOrLog() const {
-            if (!IsSuccess) logFailedDelay(request, ex);
+            if (!IsSuccess) logFailedDelay(ex);
             return IsSuccess;
         }
     };

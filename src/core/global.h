@@ -24,7 +24,7 @@ public:
     /// Whether the reward features are shown.
     static bool showAward();
 
-    /// Needs a root controller, as do the two dialogs.
+    /// Raises without a root controller. The other shortcuts then do nothing.
     static void Toast(const std::string& text, engine::Vec2 position = engine::Vec2{0},
                       const std::string& colour = "#FFFFFF");
     static void Tip(const std::string& message);

@@ -10,10 +10,12 @@
 
 /// A method that the event centre can call by its name.
 struct NamedHandler {
+    using Values = std::span<const Json>;
+
     std::string_view name;
     std::size_t parameterCount = 0;
     /// The caller has checked the count. A value of the wrong type raises Json::type_error before the method runs.
-    std::function<void(void* subscriber, std::span<const Json> values)> call;
+    std::function<void(void* subscriber, Values values)> call;
 };
 
 /// A handler of `Class`: an instance or static method that takes nothing, or one Json, flag, number or text.
@@ -21,7 +23,7 @@ template <class Class>
 struct Handler : NamedHandler {
     template <class Result, class Base, class... Parameter>
     Handler(std::string_view methodName, Result (Base::*method)(Parameter...))
-        : NamedHandler{methodName, sizeof...(Parameter), [method](void* subscriber, std::span<const Json> values) {
+        : NamedHandler{methodName, sizeof...(Parameter), [method](void* subscriber, [[maybe_unused]] Values values) {
                            (static_cast<Class*>(subscriber)->*method)(argument<Parameter>(values)...);
                        }} {
         static_assert(sizeof...(Parameter) <= 1);
@@ -30,13 +32,13 @@ struct Handler : NamedHandler {
     template <class Result, class... Parameter>
     Handler(std::string_view methodName, Result (*method)(Parameter...))
         : NamedHandler{methodName, sizeof...(Parameter),
-                       [method](void*, std::span<const Json> values) { method(argument<Parameter>(values)...); }} {
+                       [method](void*, [[maybe_unused]] Values values) { method(argument<Parameter>(values)...); }} {
         static_assert(sizeof...(Parameter) <= 1);
     }
 
 private:
     template <class Parameter>
-    static decltype(auto) argument(std::span<const Json> values) {
+    static decltype(auto) argument(Values values) {
         using Value = std::remove_cvref_t<Parameter>;
         if constexpr (std::is_same_v<Value, Json>) {
             return values.front();

@@ -25,7 +25,9 @@ public:
     /// The empty text is logged as an error and gives 0.
     static int ToInt(std::string_view text);
 
-    static std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+    /// Of the letters a to z alone, whatever the locale.
+    static std::string ToUpper(std::string text);
+    static std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
     /// Prefix and suffix are regular expressions.
     static std::string RemovePrefix(const std::string& text, const std::string& prefix);
     static std::string RemoveSuffix(const std::string& text, const std::string& suffix);

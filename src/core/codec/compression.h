@@ -15,7 +15,7 @@ std::string compress(std::string_view bytes);
 /// Bare DEFLATE data, without header or trailer.
 std::string compressRaw(std::string_view bytes);
 /// Raises Error for a stream that is damaged, cut short, or holds more than `maxInflatedBytes`.
-std::string inflate(std::string_view stream);
+std::string inflate(std::string_view compressed);
 std::uint32_t adler32(std::uint32_t running, std::string_view bytes);
 
 /// The server's settings block: Base64 of a zlib stream. The reader ignores the "↵" marks that may break it into lines.
