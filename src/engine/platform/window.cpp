@@ -87,6 +87,7 @@ Window::Window(Kind kind, Size size, const std::string& title)
         const Size smallest = glm::min(smallestSize, size);
         SDL_SetWindowMinimumSize(window_.get(), smallest.x, smallest.y);
         SDL_GL_SetSwapInterval(1);
+        SDL_StartTextInput();
     }
     desktop::setConnected(onDesktop);
     measure();

@@ -16,13 +16,23 @@ std::vector<Object*> activeChildren(const Object& parent) {
     return children;
 }
 
-/// Hangs the child from its parent's top left corner, which stays put when a list grows. A child that is in its place
-/// already is left alone, so a still layout moves nothing.
-void put(Object& child, Vec2 topLeft, Vec2 size) {
+bool spans(const Object& child, int axis) {
+    return child.anchoring().anchorMin[axis] != child.anchoring().anchorMax[axis];
+}
+
+/// Hangs the child from its parent's top left corner, which stays put when a list grows, unless it is to go on spanning
+/// the parent along an axis. A child that is in its place already is left alone, so a still layout moves nothing.
+void put(Object& child, Vec2 topLeft, Vec2 size, std::optional<int> spannedAxis = {}) {
     const Rect parent = child.parent()->rect();
-    const Vec2 corner{0, 1}, pivot = child.anchoring().pivot;
-    const Anchoring wanted{corner, corner, pivot, topLeft - Vec2{parent.min.x, parent.max.y} + (pivot - corner) * size,
-                           size};
+    const Vec2 corner{0, 1};
+    Anchoring wanted{corner, corner, child.anchoring().pivot};
+    if (spannedAxis) {
+        wanted.anchorMin[*spannedAxis] = 0;
+        wanted.anchorMax[*spannedAxis] = 1;
+    }
+    const Vec2 anchor = parent.min + parent.size() * glm::mix(wanted.anchorMin, wanted.anchorMax, wanted.pivot);
+    wanted.position = topLeft + (wanted.pivot - corner) * size - anchor;
+    wanted.size = size - parent.size() * (wanted.anchorMax - wanted.anchorMin);
     if (child.anchoring() != wanted) child.setAnchoring(wanted);
 }
 
@@ -47,7 +57,7 @@ void Layout::fitTo(Vec2 contentSize) {
 }
 
 Rect LayoutGroup::placeBlock(Vec2 size) {
-    const Vec2 padded = size + Vec2{padding.left + padding.right, padding.top + padding.bottom};
+    const Vec2 padded = size + padding.total();
     fitTo(padded);
     const Rect rect = object().rect();
     const Vec2 spare = rect.size() - padded;
@@ -63,7 +73,8 @@ void LineLayout::arrange() {
     std::vector<Vec2> sizes;
     Vec2 total{0};
     for (const Object* child : children) {
-        const Vec2 size = sizes.emplace_back(sizeOf(*child));
+        Vec2& size = sizes.emplace_back(sizeOf(*child));
+        if (spans(*child, across)) size[across] = (object().size() - padding.total())[across];
         total[along] += size[along] + (sizes.size() > 1 ? spacing : 0);
         total[across] = std::max(total[across], size[across]);
     }
@@ -73,7 +84,8 @@ void LineLayout::arrange() {
     Vec2 fromCorner{0};
     for (std::size_t i = 0; i < children.size(); ++i) {
         fromCorner[across] = (total - sizes[i])[across] * alignment[across];
-        put(*children[i], {block.min.x + fromCorner.x, block.max.y - fromCorner.y}, sizes[i]);
+        put(*children[i], {block.min.x + fromCorner.x, block.max.y - fromCorner.y}, sizes[i],
+            spans(*children[i], across) ? std::optional(across) : std::nullopt);
         fromCorner[along] += sizes[i][along] + spacing;
     }
 }
@@ -81,7 +93,7 @@ void LineLayout::arrange() {
 void GridLayout::arrange() {
     const auto children = activeChildren(object());
     const Vec2 pitch = cellSize + spacing;
-    const float room = object().size().x - padding.left - padding.right + spacing.x;
+    const float room = object().size().x - padding.total().x + spacing.x;
     const int perRow = columns > 0 ? columns : std::max(int(room / pitch.x + 0.001f), 1);
     const int count = int(children.size()), rows = (count + perRow - 1) / perRow;
 

@@ -19,6 +19,8 @@ protected:
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
+
+    Vec2 total() const { return {left + right, top + bottom}; }
 };
 
 /// Places its object's active children, which keep their own sizes.
@@ -33,7 +35,7 @@ protected:
     Rect placeBlock(Vec2 size);
 };
 
-/// A row from the left, or a column from the top.
+/// A row from the left, or a column from the top. A child that is stretched across it fills it that way.
 class LineLayout : public LayoutGroup {
 public:
     enum class Direction { Row, Column };

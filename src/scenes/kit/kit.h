@@ -188,7 +188,7 @@ engine::SpriteRef face(Tone tone);
 
 struct ButtonSpec {
     Vec2 at{0};
-    Extent size;              ///< Usually 560 x 150; 124 across for a round one.
+    Extent size;              ///< Usually 560 x 150; 480 x 124 for a quiet one, 124 across for a round one.
     std::string label, text;  ///< A key, or else a text as it stands.
     std::string icon;         ///< A picture before the words, as for `sprite`.
     std::optional<Tone> tone;
@@ -245,7 +245,7 @@ struct ListSpec {
     Vec2 at{0};
     Extent size;  ///< Usually all of the parent.
     float spacing = 24, padding = 24;
-    Extent cell;  ///< With a cell size, the children form a grid of as many columns as fit.
+    Extent cell;  ///< With a cell size, a vertical list's children form a grid of as many columns as fit.
     bool horizontal = false;
     Vec2 from = centre;
 };
@@ -261,7 +261,7 @@ ObjectRef grid(Node parent, std::string_view path, ListSpec spec);
 
 struct ToggleSpec {
     Vec2 at{0};
-    Extent size{520, 120};
+    Extent size;              ///< Usually 520 x 120; 240 x 290 for a choice.
     std::string label, text;  ///< A key, or else a text as it stands.
     engine::Ref<engine::ToggleGroup> group;
     Vec2 from = centre;
