@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "scenes/bundle.h"
+#include "scenes/shell/shell.h"
 
 namespace scenes {
 namespace {
@@ -24,6 +25,7 @@ void defineAsset(BundledFile file) {
 
 void defineResources() {
     for (const BundledFile& file : bundledFiles()) defineAsset(file);
+    defineShell();
 }
 
 }  // namespace scenes

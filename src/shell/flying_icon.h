@@ -1,10 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/render/sprite.h"
-#include "engine/scene/scene.h"
+#include "engine/scene/object.h"
 
 /// One coin or diamond of a burst: it jumps out of the middle of the screen and then flies to its counter. The last of
 /// a burst carries the reward, and credits it exactly once: when it lands, or when it is destroyed on the way.
@@ -32,16 +31,5 @@ private:
     void land();
     void credit();
 
-    std::optional<double> owed_;
-};
-
-/// Holds the template of the flying icons. Registered as `Global::ResCtr` when it starts.
-class ResCtr : public engine::Component {
-public:
-    engine::Template diaTemplate;
-
-    engine::ObjectRef getPreDia() const;
-
-protected:
-    void onStart() override;
+    std::optional<double> owed_;  ///< What this icon has yet to credit.
 };

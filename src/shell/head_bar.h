@@ -1,9 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/codec/json.h"
+#include "core/handlers.h"
 #include "engine/scene/object.h"
 
 namespace Nimbrel {
@@ -24,6 +25,8 @@ public:
     int mOldCoin = 0;
     static inline bool isOnce = false;
 
+    static Handlers<HeadContrl> handlers();
+
     // The counters
 
     void initCreditCoin();
@@ -38,6 +41,7 @@ public:
     void setDiamomdTips(double num);
     void setCoinRecAni();
     void setDiaRecAni();
+    /// Keeps the text at full white for all three times together, and then hides it.
     engine::Routine fadeInFadeOut(engine::ObjectRef node, float fadeInTime, float spaceTime, float fadeoutTime);
 
     /// Flies `num` coins worth `Dia` in all. The amount is credited when the last one lands, or when the scene ends

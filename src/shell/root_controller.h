@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/handlers.h"
 #include "engine/scene/scene.h"
 
 /// The root controller, one to a scene, registered as `Global::MainCtr` when it starts. The first of the process starts
@@ -18,6 +19,8 @@ public:
     static inline bool isOnce = false;
     /// Only the first root controller of the process is told the code.
     std::string KRQ_inviteCode;
+
+    static Handlers<MainCtr> handlers();
 
     void KRQ_INVITECODE(const std::string& code);
     void onEnable();

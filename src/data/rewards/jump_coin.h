@@ -6,7 +6,7 @@
 #include "engine/scene/scene.h"
 
 namespace engine {
-class Animation;
+class ClipPlayer;
 class Image;
 class Text;
 }  // namespace engine
@@ -14,7 +14,9 @@ class Text;
 /// The "+" pop-up of one reward tile. It is busy for as long as its object is active.
 class JumpCoinItem : public engine::Component {
 public:
-    engine::Ref<engine::Animation> Animation;
+    static constexpr const char* clipName = "JumpCoinAnimation";
+
+    engine::Ref<engine::ClipPlayer> Animation;
     engine::Ref<engine::Text> Text_CoinNumber, Text_DiamondNumber;
     engine::Ref<engine::Image> Image_Diamond;  ///< The diamond row.
 

@@ -28,7 +28,7 @@ public:
     engine::ObjectRef level_two, level_three, level_four;
     bool isPowerUIView = false;
     bool isBeginPowerUIHide = false;
-    float hideClockTime = 0;
+    double hideClockTime = 0;
 
     HPlayer& player() const;
 
@@ -37,9 +37,10 @@ public:
 
 protected:
     void onStart() override;
-    void onFrame() override;
 
 private:
+    void onFrame() override;
+
     void showLevelProgress();
     void showPowerMode();
     void showOrHidePowerBar();

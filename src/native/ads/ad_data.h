@@ -21,7 +21,7 @@ public:
 
     AdData() : BFormat("AdData") {}
 
-    Json getInfo() const override;
+    Json getInfo() override;
     void toInfo(const Json& info) override;
     void clearYesterdayData() override;
     void setGameSetting(const Json& settings) override;

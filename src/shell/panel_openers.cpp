@@ -1,0 +1,118 @@
+#include "core/global.h"
+#include "shell/head_bar.h"
+#include "shell/notices.h"
+#include "shell/panel_manager.h"
+#include "shell/sound.h"
+
+namespace {
+
+using enum PanelManager::Effect;
+
+constexpr auto resultLayer = &HeadContrl::panelNode, storeLayer = &HeadContrl::panelNodeStoreLayer;
+constexpr const char *silent = nullptr, *up = "putup", *down = "putdown";
+
+struct Opener {
+    const char* panel;
+    engine::ObjectRef HeadContrl::*layer;
+    PanelManager::Effect effect;
+    const char* sound;
+};
+
+// clang-format off
+constexpr Opener titleTips     {"TitleTipsNode",      resultLayer, Pop,       silent};
+constexpr Opener guide         {"GuidePanel",         resultLayer, Pop,       silent};
+constexpr Opener stageSuccess  {"SuccessfulPanel",    resultLayer, Pop,       down};
+constexpr Opener bonusBoxes    {"BounsPanel",         resultLayer, Pop,       down};
+constexpr Opener boxResult     {"OpenResultPanel",    resultLayer, Pop,       down};
+constexpr Opener gameOver      {"GameFailPanel",      storeLayer,  Pop,       down};
+constexpr Opener taskList      {"CashListPanel",      storeLayer,  FromRight, up};
+constexpr Opener skinCards     {"SkinsPanel",         storeLayer,  FromRight, up};
+constexpr Opener skinShop      {"HShopPanel",         storeLayer,  FromRight, down};
+constexpr Opener rules         {"CashRulePanel",      storeLayer,  Pop,       down};
+constexpr Opener gameChoice    {"SelectGamePanel",    storeLayer,  Pop,       down};
+constexpr Opener accountEntry  {"InputIDPanel",       storeLayer,  Pop,       down};
+constexpr Opener redeem        {"RedeemPanel",        storeLayer,  Pop,       down};
+constexpr Opener redeemSuccess {"RedeemSuccessPanel", storeLayer,  Pop,       down};
+constexpr Opener settings      {"SettingPanel",       storeLayer,  Pop,       down};
+constexpr Opener terms         {"TermsPanel",         storeLayer,  Pop,       down};
+constexpr Opener privacy       {"PrivacyPanel",       storeLayer,  Pop,       down};
+constexpr Opener contact       {"Contactus",          storeLayer,  Pop,       down};
+constexpr Opener otherContact  {"ContactUs",          storeLayer,  Pop,       up};
+constexpr Opener rating        {"Rating",             storeLayer,  Pop,       up};
+constexpr Opener developer     {"GMNode",             storeLayer,  Pop,       up};
+// clang-format on
+
+/// The sound plays even when the panel is open already.
+void open(const HeadContrl& bar, const Opener& opener, const PanelManager::Loaded& setUp = {}) {
+    if (opener.sound) SoundContrl::playEffect(opener.sound, 1);
+    PanelManager::load(opener.panel, opener.effect, bar.*opener.layer, setUp);
+}
+
+/// When the panel really opens, that method of its component is called with the arguments.
+template <class View, class Result, class... Parameters>
+void open(const HeadContrl& bar, const Opener& opener, Result (View::*setUp)(Parameters...), const auto&... arguments) {
+    open(bar, opener, [&](engine::Object& panel) { (panel.get<View>().*setUp)(arguments...); });
+}
+
+}  // namespace
+
+void HeadContrl::openTipsPanel(const std::string& title, const std::string& msg) {
+    open(*this, titleTips, &Tips::setTip, title, msg);
+}
+
+void HeadContrl::openGuidepanel() { open(*this, guide); }
+
+// Results
+
+void HeadContrl::OpenGameSuccessView(bool /*isProgress*/) { open(*this, stageSuccess); }
+
+void HeadContrl::OpenGameBounsPanel() { open(*this, bonusBoxes); }
+
+void HeadContrl::OpenResultPanel(int /*num*/) { open(*this, boxResult); }
+
+void HeadContrl::OpenGameFailPanel() { open(*this, gameOver); }
+
+// Redemption
+
+void HeadContrl::openCashListPanel() {
+    if (Global::showAward()) open(*this, taskList);
+}
+
+void HeadContrl::openSkinsListPanel() {
+    if (Global::showAward()) open(*this, skinCards);
+}
+
+void HeadContrl::OpenCashRulePanel() { open(*this, rules); }
+
+void HeadContrl::OpenUserSelectGame(bool /*first*/, const std::string& /*type*/, const Json& /*gameArray*/) {
+    open(*this, gameChoice);
+}
+
+void HeadContrl::OpenUserInputView(int /*style*/, const std::string& /*type*/) { open(*this, accountEntry); }
+
+void HeadContrl::OpenRedeemView(const Json& /*data*/) { open(*this, redeem); }
+
+void HeadContrl::OpenRedeemSuccessView(const Json& /*data*/) { open(*this, redeemSuccess); }
+
+// The shop, the settings and what they lead to
+
+void HeadContrl::OpenShopPanel(const std::vector<std::shared_ptr<Nimbrel::SkinInfo>>& /*skinInfos*/) {
+    open(*this, skinShop);
+}
+
+void HeadContrl::OpenSettingPanel() { open(*this, settings); }
+
+void HeadContrl::OpentermsPanel() { open(*this, terms); }
+
+void HeadContrl::OpenPrivacyPanel() { open(*this, privacy); }
+
+void HeadContrl::OpenContactUs() { open(*this, contact); }
+
+void HeadContrl::openContractUsPanel() { open(*this, otherContact); }
+
+void HeadContrl::openRatingPanel() {
+    object().resetRotation();
+    open(*this, rating);
+}
+
+void HeadContrl::openGMNodePanel() { open(*this, developer); }
