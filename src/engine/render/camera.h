@@ -13,17 +13,16 @@ struct Sky {
     float horizonHeight = 0.5f;  ///< A fraction of the picture's height, from its bottom.
 
     static Sky plain(Color color) { return {color, color, color, 1}; }
-    bool operator==(const Sky&) const = default;
 };
 
-/// Between these distances ahead of the camera, meshes fade into the colour of the sky's horizon.
+/// Between these distances ahead of the camera, meshes fade into the sky behind them.
 struct Haze {
     float start = 1e6f, end = 2e6f;
 };
 
 /// Directions point towards the light and are in the camera's space, so the look holds wherever the camera turns.
 struct Lighting {
-    Vec3 keyDirection{-0.5f, 0.8f, -0.45f};
+    Vec3 keyDirection{-0.5f, 0.72f, -0.55f};
     Color key{0.56f, 0.49f, 0.38f};
     Vec3 fillDirection{0.85f, 0.05f, -0.3f};
     Color fill{0.10f, 0.14f, 0.26f};

@@ -156,7 +156,7 @@ private:
     }
 
     void drawWorld(const Camera& camera, const Destination& destination) {
-        enterWorld(destination).draw(camera, destination.size);
+        enterWorld(destination).draw(camera, {destination.corner, destination.corner + destination.size});
         resolveWorld(destination);
     }
 

@@ -42,7 +42,11 @@ void main() {
     float rim = pow(clamp(1.0 - dot(n, toEye), 1e-4, 1.0), 3.0);
     vec3 shine = keyColor.rgb * highlight * 0.9 + (fillColor.rgb + 0.1) * rim * 0.7;
 
+    // A colour's strongest channels lose least in the shade, so that yellow deepens to amber and not to mud.
     vec4 paint = color * vertexColor;
+    float strongest = max(max(paint.r, paint.g), max(paint.b, 1e-3));
+    vec3 excess = (paint.rgb - min(min(paint.r, paint.g), paint.b)) / strongest;
+    light = mix(light, vec3(1.0), 0.1 + excess * excess * 0.55);
     surface = vec4(paint.rgb * mix(vec3(1.0), light, switches.x), mix(1.0, paint.a, switches.w));
     vec3 added = emissiveAndGloss.rgb + shine * emissiveAndGloss.a * switches.x;
 #ifdef TEXTURED
@@ -57,7 +61,7 @@ void main() {
 })";
 
 constexpr std::string_view fragmentShader = R"(
-uniform vec4 hazeColor;
+uniform vec4 skyRange, skyBase, skySlope, skyBend;
 in vec4 surface;
 in vec2 hazeAndCover;
 #ifdef TEXTURED
@@ -79,7 +83,9 @@ void main() {
     vec3 lit = min(color.rgb, 1.0) * opacity;
 #endif
     float cover = opacity * hazeAndCover.y;
-    result = vec4(mix(lit, hazeColor.rgb * cover, clamp(hazeAndCover.x, 0.0, 1.0)), cover);
+    float height = max((gl_FragCoord.y - skyRange.x) * skyRange.y, 0.0);
+    vec3 sky = skyBase.rgb + (skySlope.rgb + skyBend.rgb * height) * height;
+    result = vec4(mix(lit, sky * cover, clamp(hazeAndCover.x, 0.0, 1.0)), cover);
 })";
 
 std::string withTexture(std::string_view shader) { return "#define TEXTURED\n" + std::string(shader); }
@@ -151,7 +157,12 @@ const gl::Texture& MeshPainter::textureOf(const SpriteRef& sprite) {
     return found->second.texture;
 }
 
-void MeshPainter::setView(const Mat4& projection, const Lighting& lighting, Haze haze, Color hazeColor) {
+void MeshPainter::setView(const Mat4& projection, const Lighting& lighting, Haze haze, const Sky& sky, Rect viewport) {
+    // The sky is the parabola through its three colours, so that no crease shows at the middle one.
+    const auto channels = [](Color color) { return Vec4{color.r, color.g, color.b, color.a}; };
+    const Vec4 low = channels(sky.horizon), middle = channels(sky.middle), high = channels(sky.top);
+    const float horizon = viewport.min.y + viewport.size().y * sky.horizonHeight;
+
     for (const gl::Program* program : {&textured_, &plain_}) {
         program->use();
         program->set("projection", projection);
@@ -161,7 +172,10 @@ void MeshPainter::setView(const Mat4& projection, const Lighting& lighting, Haze
         program->set("fillColor", lighting.fill);
         program->set("ambientColor", lighting.ambient);
         program->set("hazeRange", Vec4(haze.start, 1 / std::max(haze.end - haze.start, 1e-3f), 0, 0));
-        program->set("hazeColor", hazeColor);
+        program->set("skyRange", Vec4(horizon, 1 / std::max(viewport.max.y - horizon, 1.f), 0, 0));
+        program->set("skyBase", low);
+        program->set("skySlope", 4.f * middle - 3.f * low - high);
+        program->set("skyBend", 2.f * (low + high) - 4.f * middle);
     }
 }
 

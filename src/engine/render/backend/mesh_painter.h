@@ -52,7 +52,8 @@ public:
     const Model& modelOf(const MeshRef& mesh);
     const gl::Texture& textureOf(const SpriteRef& sprite);
 
-    void setView(const Mat4& projection, const Lighting& lighting, Haze haze, Color hazeColor);
+    /// `viewport` is in pixels of the target.
+    void setView(const Mat4& projection, const Lighting& lighting, Haze haze, const Sky& sky, Rect viewport);
     void draw(const Batch& batch, std::span<const Instance> instances);
 
 private:

@@ -16,27 +16,6 @@ bool belongsToCanvas(ObjectRef object) {
     return bool(object);
 }
 
-/// Bands from the horizon to the top of the picture, in clip space and as far away as can be.
-Mesh skyBands(const Sky& sky) {
-    constexpr std::uint32_t bands = 12;
-    Mesh mesh;
-    for (std::uint32_t row = 0; row <= bands; ++row) {
-        // The curve through the three colours, so that no crease shows at the middle one.
-        const float t = float(row) / bands;
-        const auto blend = [t](float low, float middle, float high) {
-            return low * (1 - t) * (1 - 2 * t) + middle * 4 * t * (1 - t) + high * t * (2 * t - 1);
-        };
-        const Color color{blend(sky.horizon.r, sky.middle.r, sky.top.r), blend(sky.horizon.g, sky.middle.g, sky.top.g),
-                          blend(sky.horizon.b, sky.middle.b, sky.top.b)};
-        const float y = lerp(sky.horizonHeight * 2 - 1, 1, t);
-        for (float x : {-1.f, 1.f}) mesh.vertices.push_back({.position = {x, y, 0.999999f}, .color = color});
-
-        const std::uint32_t left = row * 2;
-        if (row > 0) mesh.indices.insert(mesh.indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
-    }
-    return mesh;
-}
-
 void clearTo(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -45,16 +24,17 @@ void clearTo(Color color) {
 
 }  // namespace
 
-void WorldPass::draw(const Camera& camera, Size pixels) {
+void WorldPass::draw(const Camera& camera, Rect viewport) {
     meshes_.forgetDeadResources();
-    lookThrough(camera, pixels);
+    lookThrough(camera, viewport.size());
     collect(camera);
 
     clearTo(camera.sky.horizon);
-    drawSky(camera.sky);
-    meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky.horizon);
+    meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky, viewport);
     std::ranges::sort(solid_, {}, &MeshItem::depth);
     drawMeshes(solid_);
+    drawSky(camera.sky, viewport);
+    meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky, viewport);
     drawSeeThrough();
 }
 
@@ -64,7 +44,7 @@ void WorldPass::warmUp() {
     const SpriteRef pattern = Sprite::fromBitmap("speck", Bitmap::filled({4, 4}, {}), {4, 4});
     const MeshPainter::Instance instance(Mat4{1}, {});
 
-    meshes_.setView(Mat4{1}, {}, {}, {});
+    meshes_.setView(Mat4{1}, {}, {}, {}, {});
     for (auto [textured, seeThrough] : {std::pair{false, false}, {false, true}, {true, false}}) {
         clearTo({});
         const gl::Texture* texture = textured ? &meshes_.textureOf(pattern) : nullptr;
@@ -74,12 +54,12 @@ void WorldPass::warmUp() {
     quads_.flush(Mat4{1});
 }
 
-void WorldPass::lookThrough(const Camera& camera, Size pixels) {
+void WorldPass::lookThrough(const Camera& camera, Vec2 pixels) {
     view_ = camera.view();
-    projection_ = camera.projection(float(pixels.x) / float(pixels.y));
+    projection_ = camera.projection(pixels.x / pixels.y);
     toClipSpace_ = projection_ * view_;
     facing_ = camera.object().rotation();
-    pixelHeight_ = float(pixels.y);
+    pixelHeight_ = pixels.y;
     for (int i = 0; i < 6; ++i) {
         const Vec4 plane = glm::row(projection_, 3) + glm::row(projection_, i / 2) * (i % 2 ? -1.f : 1.f);
         frustum_[i] = plane / glm::length(Vec3(plane));
@@ -143,13 +123,17 @@ void WorldPass::drawMeshes(std::span<const MeshItem> items) {
     for (const auto& [batch, instances] : groups) meshes_.draw(batch, instances);
 }
 
-void WorldPass::drawSky(const Sky& sky) {
+/// The sky is a wall behind everything, lost in the haze. Below the horizon, the cleared target already has its colour.
+void WorldPass::drawSky(const Sky& sky, Rect viewport) {
     if (sky.horizonHeight >= 1 || (sky.top == sky.horizon && sky.middle == sky.horizon)) return;
-    if (!skyMesh_ || sky != skyOfMesh_) skyMesh_ = share(skyBands(skyOfMesh_ = sky));
+    static const MeshRef wall = share({{{{-1, 0, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2, 0, 2, 3}});
+    Mat4 place{1};
+    place[1].y = 2;
+    place[3] = {0, sky.horizonHeight * 2 - 1, 0.999999f, 1};
 
-    const MeshPainter::Instance instance(Mat4{1}, {.unlit = true, .hazy = false});
-    meshes_.setView(Mat4{1}, {}, {}, {});
-    meshes_.draw({&meshes_.modelOf(skyMesh_)}, {&instance, 1});
+    const MeshPainter::Instance instance(place, {});
+    meshes_.setView(Mat4{1}, {}, {-1, 0}, sky, viewport);
+    meshes_.draw({&meshes_.modelOf(wall)}, {&instance, 1});
 }
 
 void WorldPass::drawSeeThrough() {

@@ -7,13 +7,13 @@
 
 namespace engine {
 
-/// Draws what a camera sees: the sky, solid meshes from near to far, and then whatever is see-through.
+/// Draws what a camera sees: solid meshes from near to far, the sky, and then whatever is see-through.
 class WorldPass final : private WorldList {
 public:
     explicit WorldPass(QuadBatch& quads) : quads_(quads) {}
 
-    /// Into the viewport of the bound target, which has depth and measures `pixels`.
-    void draw(const Camera& camera, Size pixels);
+    /// Into the bound target, which has depth. `viewport` is the one that is set, in pixels.
+    void draw(const Camera& camera, Rect viewport);
 
     /// Draws a speck in each way that there is, so that the driver compiles its shaders now and not in the middle of
     /// play. It spoils the bound target.
@@ -39,17 +39,15 @@ private:
     Quat facing() const override { return facing_; }
     float pixelsPerUnitAt(Vec3 point) const override;
 
-    void lookThrough(const Camera& camera, Size pixels);
+    void lookThrough(const Camera& camera, Vec2 pixels);
     bool isInView(Vec3 centre, float radius) const;
     void collect(const Camera& camera);
     void drawMeshes(std::span<const MeshItem> items);
-    void drawSky(const Sky& sky);
+    void drawSky(const Sky& sky, Rect viewport);
     void drawSeeThrough();
 
     QuadBatch& quads_;
     MeshPainter meshes_;
-    MeshRef skyMesh_;
-    Sky skyOfMesh_;
 
     Mat4 view_{1}, projection_{1}, toClipSpace_{1};
     Quat facing_ = noRotation;
