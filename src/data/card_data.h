@@ -17,7 +17,7 @@ public:
     static inline bool isKRQ_OPEN = false;  ///< The SDK's switch, as last reported.
 
     /// Both post FRESH_FLAG, also when nothing changes.
-    void KRQ_OPEN(bool flag);
+    static void KRQ_OPEN(bool flag);
     static void updateFlag(bool flag);
 
     Json getInfo() override;

@@ -37,6 +37,8 @@ public:
     std::vector<std::unique_ptr<BFormat>> allTagInfo;
 
 private:
+    static constexpr const char* documentKey = "LocalData";  ///< On the device and on the server.
+
     std::string documentText() const;
     void applyDocument(const Json& source);
 };

@@ -32,6 +32,8 @@ public:
     static bool isNetValid();
     /// True when the server is the one inside this program, which pays nothing out. Known from the first connect on.
     static bool usesLocalServer();
+    /// The name under which this device registers with the gateway.
+    static std::string deviceTag();
 
     /// Gives up the socket and reconnects after 5 seconds.
     static void onDropLine();
@@ -55,6 +57,7 @@ public:
     bool firstConnect = true;
     int reConnetCount = 0;  ///< Drops since the last login.
 
+    /// Whether an upload of the records is still unanswered.
     bool keepsAnUpload() const;
 
 private:

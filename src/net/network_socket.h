@@ -93,6 +93,8 @@ protected:
 private:
     Json buildEnvelope(const Json& message, bool login);
     bool isOpenOrDrop();
+    /// Subscribes in place of any earlier subscription, so that reconnects do not pile them up.
+    void onAfresh(std::string_view eventName, std::string_view methodName);
     void withdrawDropHandlers();
     void dispatch(const std::string& text);
     void dispatchSystemFrame(const std::string& text);

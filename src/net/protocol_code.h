@@ -16,6 +16,10 @@ public:
     /// Makes the login template anew, before every login.
     static void Init();
     static Json build_Reg_login();
+
+    /// Message numbers start somewhere among those of six digits.
+    static constexpr int lowestSeq = 100000;
+    static int randomSeq();
 };
 
 /// One change to an account.

@@ -1,219 +1,42 @@
 #include "engine/platform/preferences.h"
 
-#include <map>
-#include <memory>
-#include <stdexcept>
-#include <variant>
-
-#include <fmt/format.h>
-#include <sqlite3.h>
-
-#include "engine/platform/log.h"
+#include "engine/platform/value_store.h"
 
 namespace engine::preferences {
 namespace {
 
-namespace fs = std::filesystem;
-
-using Value = std::variant<std::string, int, float>;
-using Values = std::map<std::string, Value, std::less<>>;
-
-struct FileError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-/// The fault is in what the file holds, not in the disk or the folder.
-struct DamagedFile : FileError {
-    using FileError::FileError;
-};
-
-/// The values on disk. Each change is one transaction of the write-ahead log, so a kill cannot tear it.
-class File {
-public:
-    explicit File(const fs::path& path) {
-        sqlite3* database = nullptr;
-        const int opened = sqlite3_open(path.c_str(), &database);
-        database_.reset(database);
-        check(opened);
-
-        // Until the file has proved sound, closing it must not write to it.
-        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        const Statement verdict = prepare("PRAGMA quick_check(1)");
-        check(sqlite3_step(verdict.get()));
-        if (textAt(verdict, 0) != "ok") throw DamagedFile("its pages do not agree");
-        sqlite3_reset(verdict.get());
-
-        // A new file has nothing to lose, so making it need not wait for the disk.
-        execute(fs::is_empty(path) ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
-        execute(
-            "PRAGMA journal_mode = WAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);"
-            "PRAGMA synchronous = NORMAL");
-        put_ = prepare("INSERT INTO preferences VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
-        erase_ = prepare("DELETE FROM preferences WHERE key = ?1");
-        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    }
-
-    Values readAll() {
-        Values values;
-        const Statement rows = prepare("SELECT key, value FROM preferences");
-        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-            Value& value = values[textAt(rows, 0)];
-            switch (sqlite3_column_type(rows.get(), 1)) {
-                case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
-                case SQLITE_FLOAT: value = float(sqlite3_column_double(rows.get(), 1)); break;
-                default: value = textAt(rows, 1);
-            }
-        }
-        return values;
-    }
-
-    void put(std::string_view key, const Value& value) {
-        bind(put_, 1, key);
-        std::visit([&](const auto& held) { bind(put_, 2, held); }, value);
-        run(put_);
-    }
-    void erase(std::string_view key) {
-        bind(erase_, 1, key);
-        run(erase_);
-    }
-    void eraseAll() { execute("DELETE FROM preferences"); }
-
-private:
-    struct Release {
-        void operator()(sqlite3* database) const { sqlite3_close(database); }
-        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
-
-    int check(int result) const {
-        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-        const char* problem = sqlite3_errmsg(database_.get());
-        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFile(problem);
-        throw FileError(problem);
-    }
-    Statement prepare(const char* sql) const {
-        sqlite3_stmt* statement = nullptr;
-        check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
-        return Statement(statement);
-    }
-    void execute(const char* sql) const { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
-    void run(const Statement& statement) const {
-        sqlite3_step(statement.get());
-        check(sqlite3_reset(statement.get()));
-    }
-
-    static void bind(const Statement& statement, int at, std::string_view text) {
-        sqlite3_bind_text(statement.get(), at, text.empty() ? "" : text.data(), int(text.size()), SQLITE_STATIC);
-    }
-    static void bind(const Statement& statement, int at, int number) { sqlite3_bind_int(statement.get(), at, number); }
-    static void bind(const Statement& statement, int at, float number) {
-        sqlite3_bind_double(statement.get(), at, number);
-    }
-    static std::string textAt(const Statement& row, int column) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
-        return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : std::string();
-    }
-
-    std::unique_ptr<sqlite3, Release> database_;
-    Statement put_, erase_;
-};
-
-/// Reads never touch the file, and a value that could not be saved still serves for the rest of the run.
-struct Store {
-    Values values;
-    std::unique_ptr<File> file;
-};
-
 /// Never freed: other statics may save as they end.
-Store& store() {
-    static Store& store = *new Store;
+ValueStore& store() {
+    static ValueStore& store = *new ValueStore;
     return store;
-}
-
-void load(const fs::path& path) {
-    auto file = std::make_unique<File>(path);
-    store().values = file->readAll();
-    store().file = std::move(file);
-}
-
-/// Moves the file and its write-ahead log to a name that no earlier damaged file has.
-fs::path setAside(const fs::path& path) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = path.parent_path() / fmt::format("preferences-damaged-{}.db", number);
-    }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside.string() + suffix);
-    }
-    return aside;
-}
-
-void save(std::string_view what, auto change) {
-    try {
-        if (store().file) change(*store().file);
-    } catch (const FileError& error) {
-        log::error(fmt::format("Could not save {}: {}", what, error.what()));
-    }
-}
-
-template <class T>
-const T* find(std::string_view key) {
-    const auto entry = store().values.find(key);
-    return entry == store().values.end() ? nullptr : std::get_if<T>(&entry->second);
-}
-
-void set(std::string_view key, Value value) {
-    const Value& kept = store().values[std::string(key)] = std::move(value);
-    save(key, [&](File& file) { file.put(key, kept); });
 }
 
 }  // namespace
 
-void open(const fs::path& folder) try {
-    close();
-    const fs::path path = folder / "preferences.db";
-    try {
-        load(path);
-    } catch (const DamagedFile& damage) {
-        log::error(fmt::format("The saved data is damaged ({}). It is kept as {}, and a new file takes its place.",
-                               damage.what(), setAside(path).string()));
-        load(path);
-    }
-} catch (const FileError& error) {
-    throw std::runtime_error(fmt::format("cannot keep saved data in {}: {}", folder.string(), error.what()));
-}
-
-void close() { store().file.reset(); }
+void open(const std::filesystem::path& folder) { store().open(folder / "preferences.db"); }
+void close() { store().close(); }
 
 std::string getString(std::string_view key, std::string_view fallback) {
-    const auto* value = find<std::string>(key);
+    const auto* value = store().find<std::string>(key);
     return value ? *value : std::string(fallback);
 }
 
 int getInt(std::string_view key, int fallback) {
-    const int* value = find<int>(key);
+    const int* value = store().find<int>(key);
     return value ? *value : fallback;
 }
 
 float getFloat(std::string_view key, float fallback) {
-    const float* value = find<float>(key);
+    const float* value = store().find<float>(key);
     return value ? *value : fallback;
 }
 
-void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
-void setInt(std::string_view key, int value) { set(key, value); }
-void setFloat(std::string_view key, float value) { set(key, value); }
+void setString(std::string_view key, std::string_view value) { store().set(key, std::string(value)); }
+void setInt(std::string_view key, int value) { store().set(key, value); }
+void setFloat(std::string_view key, float value) { store().set(key, value); }
 
-bool has(std::string_view key) { return store().values.contains(key); }
-
-void remove(std::string_view key) {
-    store().values.erase(std::string(key));
-    save(key, [&](File& file) { file.erase(key); });
-}
-
-void clear() {
-    store().values.clear();
-    save("the emptied preferences", [](File& file) { file.eraseAll(); });
-}
+bool has(std::string_view key) { return store().has(key); }
+void remove(std::string_view key) { store().remove(key); }
+void clear() { store().clear(); }
 
 }  // namespace engine::preferences

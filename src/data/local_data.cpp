@@ -1,0 +1,95 @@
+#include "data/local_data.h"
+
+#include "core/local_save.h"
+#include "core/utils.h"
+#include "core/utils_log.h"
+#include "core/values.h"
+#include "data/card_data.h"
+#include "data/game_data.h"
+#include "data/other_data.h"
+#include "data/redeem_award.h"
+#include "locale/word.h"
+#include "net/socket_send.h"
+
+namespace {
+
+constexpr const char* settingsKey = "game_settings";
+
+/// Damaged data from the device or the server costs only the step that reads it.
+void readOrLog(const engine::Action& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        UtilsLog::log(error.what());
+    }
+}
+
+}  // namespace
+
+LocalData::LocalData() : BFormat("LocalData") {}
+
+LocalData& LocalData::Instance() {
+    static LocalData instance;
+    return instance;
+}
+
+void LocalData::init() {
+    allTagInfo.push_back(std::make_unique<CardData>());
+    allTagInfo.push_back(std::make_unique<OtherData>());
+    allTagInfo.push_back(std::make_unique<LocalData>());
+    allTagInfo.push_back(std::make_unique<GameData>());
+    allTagInfo.push_back(std::make_unique<RedeemAward>());
+    allTagInfo.push_back(std::make_unique<Word>());
+    LocalSave::get().getItem("renew");
+    loadDataFromLocal();
+}
+
+void LocalData::loadDataFromLocal() {
+    UtilsLog::log("账户维护：重新加载所有本地缓存数据");
+    readOrLog([&] { applyDocument(LocalSave::get().getItem(documentKey)); });
+}
+
+void LocalData::saveDataToLocal() { LocalSave::get().setItem(documentKey, documentText()); }
+
+void LocalData::saveDataToServer() {
+    saveDataToLocal();
+    SocketSend::C2S_preference(documentKey, documentText(), true);
+}
+
+void LocalData::loadDataFromServer(const Json& dataObject) {
+    if (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0) return;
+    readOrLog([&] { applyDocument(values::member(dataObject, documentKey)); });
+    saveDataToLocal();
+}
+
+void LocalData::saveGameSetting(const Json& info) {
+    readOrLog([&] {
+        const bool isNew = !values::toText(values::member(info, "zip")).empty();
+        const Json& block = isNew ? info : game_settings_info;
+        const std::string zip = values::toText(block["zip"]);
+        if (zip.empty()) return;
+
+        const Json settings = Utils::getDictionaryFromObj(Utils::uncompress(zip));
+        if (isNew) {
+            game_settings_info = {{"hash", values::toText(values::member(info, "hash"))}, {"zip", zip}};
+            LocalSave::get().setItem(settingsKey, codec::dumpJson(info));
+        }
+        for (const auto& record : allTagInfo) record->setGameSetting(settings);
+    });
+}
+
+void LocalData::loadGameSetting() { LocalSave::get().getItem(settingsKey); }
+
+std::string LocalData::getGameSettingHash() const { return values::toText(game_settings_info["hash"]); }
+
+std::string LocalData::documentText() const {
+    Json document = Json::object();
+    for (const auto& record : allTagInfo) document[record->tag] = record->getObj();
+    return codec::dumpJson(document);
+}
+
+void LocalData::applyDocument(const Json& source) {
+    const Json document = Utils::getDictionaryFromObj(source);
+    if (document.is_null()) return;
+    for (const auto& record : allTagInfo) readOrLog([&] { record->toObj(document); });
+}

@@ -1,0 +1,212 @@
+#include "engine/platform/socket_channel.h"
+
+#include <deque>
+#include <future>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/websocket/stream.hpp>
+
+namespace engine {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using Error = boost::system::error_code;
+using Endpoints = std::vector<tcp::endpoint>;
+using Kind = SocketReport::Kind;
+using Plain = tcp::socket;
+using Secure = asio::ssl::stream<tcp::socket>;
+
+template <class Future>
+bool isReady(const Future& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+/// A numeric address is ready at once. A name is looked up on a thread that nobody waits for, as a lookup can hang.
+std::future<Endpoints> lookUp(const SocketAddress& address) {
+    Error notNumeric;
+    const auto numeric = asio::ip::make_address(address.host, notNumeric);
+    if (!notNumeric) {
+        std::promise<Endpoints> known;
+        known.set_value({{numeric, address.port}});
+        return known.get_future();
+    }
+    std::packaged_task<Endpoints()> lookup([address] {
+        asio::io_context context;
+        const auto found = tcp::resolver(context).resolve(address.host, std::to_string(address.port));
+        return Endpoints(found.begin(), found.end());
+    });
+    auto endpoints = lookup.get_future();
+    std::thread(std::move(lookup)).detach();
+    return endpoints;
+}
+
+/// Reading the system's certificates takes several frames, so it is done once, on the side.
+const std::shared_future<std::shared_ptr<asio::ssl::context>>& trust() {
+    OPENSSL_init_ssl(0, nullptr);  // Set up first, the library is still there when the reader is joined at exit.
+    static const std::shared_future settings = std::async(std::launch::async, [] {
+        auto context = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_client);
+        SSL_CTX_set_min_proto_version(context->native_handle(), TLS1_2_VERSION);
+        context->set_default_verify_paths();
+        context->set_verify_mode(asio::ssl::verify_peer);
+        return context;
+    });
+    return settings;
+}
+
+/// Makes the TLS handshake fail unless the certificate is for this host.
+bool expectHost(SSL* session, const std::string& host) {
+    if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(session), host.c_str())) return true;
+    return SSL_set1_host(session, host.c_str()) && SSL_set_tlsext_host_name(session, host.c_str());
+}
+
+template <class Transport>
+class Channel final : public SocketChannel {
+public:
+    explicit Channel(const SocketAddress& address) : address_(address), endpoints_(lookUp(address)) {}
+
+    explicit Channel(int descriptor) {
+        stream_.emplace(context_, tcp::v4(), descriptor);
+        tune();
+        stream_->async_accept(then(&Channel::opened));
+    }
+
+    std::vector<SocketReport> advance() override {
+        if (endpoints_.valid() && (!isSecure || isReady(trust())) && isReady(endpoints_)) dial();
+        work();
+        return std::exchange(reports_, {});
+    }
+
+    void send(std::string message, bool isBinary) override {
+        outbox_.push_back({std::move(message), isBinary});
+        if (outbox_.size() == 1) write();
+        work();
+    }
+
+    void sayGoodbye() override {
+        stream_->async_close(websocket::close_code::normal, [](Error) {});
+        work();
+    }
+
+private:
+    static constexpr bool isSecure = std::is_same_v<Transport, Secure>;
+
+    struct Message {
+        std::string content;
+        bool isBinary;
+    };
+
+    void work() {
+        context_.restart();
+        context_.poll();
+    }
+
+    /// The completion of one step: on to the next, or the end of the connection.
+    auto then(void (Channel::*next)()) {
+        return [this, next](Error error, auto&&...) { error ? end(error) : (this->*next)(); };
+    }
+
+    void dial() {
+        try {
+            if constexpr (isSecure) {
+                stream_.emplace(context_, *trust().get());
+            } else {
+                stream_.emplace(context_);
+            }
+            asio::async_connect(beast::get_lowest_layer(*stream_), endpoints_.get(), then(&Channel::connected));
+        } catch (const boost::system::system_error& failure) {
+            end(failure.code());
+        }
+    }
+
+    void tune() {
+        Error ignored;
+        beast::get_lowest_layer(*stream_).set_option(tcp::no_delay(true), ignored);
+        stream_->read_message_max(messageLimit);
+        stream_->auto_fragment(false);
+    }
+
+    void connected() {
+        tune();
+        if constexpr (isSecure) {
+            Secure& tls = stream_->next_layer();
+            if (!expectHost(tls.native_handle(), address_.host)) return end(asio::error::invalid_argument);
+            tls.async_handshake(Secure::client, then(&Channel::upgrade));
+        } else {
+            upgrade();
+        }
+    }
+
+    void upgrade() {
+        stream_->async_handshake(response_, address_.authority(), address_.target, then(&Channel::opened));
+    }
+
+    void opened() {
+        reports_.push_back({Kind::Opened});
+        read();
+    }
+
+    void read() { stream_->async_read(inbox_, then(&Channel::received)); }
+
+    void received() {
+        if (hasEnded_) return;
+        reports_.push_back({stream_->got_text() ? Kind::Text : Kind::Binary, beast::buffers_to_string(inbox_.data())});
+        inbox_.clear();
+        read();
+    }
+
+    /// A failed write is left for the read to report, after the messages that had already arrived.
+    void write() {
+        stream_->binary(outbox_.front().isBinary);
+        stream_->async_write(asio::buffer(outbox_.front().content), [this](Error error, std::size_t) {
+            outbox_.pop_front();
+            if (!error && !outbox_.empty()) write();
+        });
+    }
+
+    void end(Error error) {
+        if (std::exchange(hasEnded_, true)) return;
+        if (error == websocket::error::closed) {
+            reports_.push_back({Kind::Closed, stream_->reason().reason.c_str(), stream_->reason().code});
+        } else if (error == websocket::error::upgrade_declined) {
+            reports_.push_back({Kind::Failed, std::string(response_.reason()), int(response_.result_int())});
+        } else {
+            reports_.push_back({Kind::Failed, error.message()});
+        }
+    }
+
+    SocketAddress address_;
+    std::future<Endpoints> endpoints_;  ///< Valid until the connection is dialled.
+    websocket::response_type response_;
+    beast::flat_buffer inbox_;
+    std::deque<Message> outbox_;
+    std::vector<SocketReport> reports_;
+    bool hasEnded_ = false;
+    // Last, so that unfinished steps go before the buffers that they use.
+    asio::io_context context_{1};
+    std::optional<websocket::stream<Transport, false>> stream_;
+};
+
+}  // namespace
+
+std::unique_ptr<SocketChannel> SocketChannel::connect(const SocketAddress& address) {
+    if (address.isSecure) return std::make_unique<Channel<Secure>>(address);
+    return std::make_unique<Channel<Plain>>(address);
+}
+
+std::unique_ptr<SocketChannel> SocketChannel::accept(int descriptor) {
+    return std::make_unique<Channel<Plain>>(descriptor);
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/platform/value_store.h"
+
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include "engine/platform/log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+/// The fault is in what the file holds, not in the disk or the folder.
+struct DamagedFile : FileError {
+    using FileError::FileError;
+};
+
+/// Moves the file and its write-ahead log to a name that no earlier damaged file has.
+fs::path setAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = path.parent_path() / fmt::format("{}-damaged-{}.db", path.stem().string(), number);
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside.string() + suffix);
+    }
+    return aside;
+}
+
+}  // namespace
+
+/// The values on disk. Each change is one transaction of the write-ahead log, so a kill cannot tear it.
+class ValueStore::File {
+public:
+    explicit File(const fs::path& path) {
+        sqlite3* database = nullptr;
+        const int opened = sqlite3_open(path.c_str(), &database);
+        database_.reset(database);
+        check(opened);
+
+        // Until the file has proved sound, closing it must not write to it.
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const Statement verdict = prepare("PRAGMA quick_check(1)");
+        check(sqlite3_step(verdict.get()));
+        if (textAt(verdict, 0) != "ok") throw DamagedFile("its pages do not agree");
+        sqlite3_reset(verdict.get());
+
+        // A new file has nothing to lose, so making it need not wait for the disk.
+        execute(fs::is_empty(path) ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
+        execute(
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value);"
+            "PRAGMA synchronous = NORMAL");
+        put_ = prepare("INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
+        erase_ = prepare("DELETE FROM entries WHERE key = ?1");
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    Values readAll() {
+        Values values;
+        const Statement rows = prepare("SELECT key, value FROM entries");
+        while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+            Value& value = values[textAt(rows, 0)];
+            switch (sqlite3_column_type(rows.get(), 1)) {
+                case SQLITE_INTEGER: value = sqlite3_column_int(rows.get(), 1); break;
+                case SQLITE_FLOAT: value = float(sqlite3_column_double(rows.get(), 1)); break;
+                default: value = textAt(rows, 1);
+            }
+        }
+        return values;
+    }
+
+    void put(std::string_view key, const Value& value) {
+        bind(put_, 1, key);
+        std::visit([&](const auto& held) { bind(put_, 2, held); }, value);
+        run(put_);
+    }
+    void erase(std::string_view key) {
+        bind(erase_, 1, key);
+        run(erase_);
+    }
+    void eraseAll() { execute("DELETE FROM entries"); }
+
+private:
+    struct Release {
+        void operator()(sqlite3* database) const { sqlite3_close(database); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    int check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+        const char* problem = sqlite3_errmsg(database_.get());
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedFile(problem);
+        throw FileError(problem);
+    }
+    Statement prepare(const char* sql) const {
+        sqlite3_stmt* statement = nullptr;
+        check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+        return Statement(statement);
+    }
+    void execute(const char* sql) const { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+    void run(const Statement& statement) const {
+        sqlite3_step(statement.get());
+        check(sqlite3_reset(statement.get()));
+    }
+
+    static void bind(const Statement& statement, int at, std::string_view text) {
+        sqlite3_bind_text(statement.get(), at, text.empty() ? "" : text.data(), int(text.size()), SQLITE_STATIC);
+    }
+    static void bind(const Statement& statement, int at, int number) { sqlite3_bind_int(statement.get(), at, number); }
+    static void bind(const Statement& statement, int at, float number) {
+        sqlite3_bind_double(statement.get(), at, number);
+    }
+    static std::string textAt(const Statement& row, int column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+        return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : std::string();
+    }
+
+    std::unique_ptr<sqlite3, Release> database_;
+    Statement put_, erase_;
+};
+
+ValueStore::ValueStore() = default;
+ValueStore::~ValueStore() = default;
+
+void ValueStore::load(const fs::path& path) {
+    auto file = std::make_unique<File>(path);
+    values_ = file->readAll();
+    file_ = std::move(file);
+}
+
+void ValueStore::save(std::string_view what, auto change) {
+    try {
+        if (file_) change(*file_);
+    } catch (const FileError& error) {
+        log::error(fmt::format("Could not save {}: {}", what, error.what()));
+    }
+}
+
+void ValueStore::open(const fs::path& path) try {
+    close();
+    try {
+        load(path);
+    } catch (const DamagedFile& damage) {
+        log::error(fmt::format("The saved data is damaged ({}). It is kept as {}, and a new file takes its place.",
+                               damage.what(), setAside(path).string()));
+        load(path);
+    }
+} catch (const FileError& error) {
+    throw std::runtime_error(
+        fmt::format("cannot keep saved data in {}: {}", path.parent_path().string(), error.what()));
+}
+
+void ValueStore::close() { file_.reset(); }
+
+void ValueStore::set(std::string_view key, Value value) {
+    const Value& kept = values_[std::string(key)] = std::move(value);
+    save(key, [&](File& file) { file.put(key, kept); });
+}
+
+void ValueStore::remove(std::string_view key) {
+    values_.erase(std::string(key));
+    save(key, [&](File& file) { file.erase(key); });
+}
+
+void ValueStore::clear() {
+    values_.clear();
+    save("the emptied store", [](File& file) { file.eraseAll(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "net/network_ctrl.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <fmt/chrono.h>
+
+#include "core/basic.h"
+#include "core/local_save.h"
+#include "core/notification_center.h"
+#include "core/numbers.h"
+#include "core/string_utility.h"
+#include "core/utils.h"
+#include "core/utils_log.h"
+#include "core/values.h"
+#include "data/other_data.h"
+#include "engine/platform/clock.h"
+#include "native/andrio.h"
+#include "net/login_answer.h"
+#include "net/network_socket.h"
+#include "net/protocol_code.h"
+#include "net/server_logic.h"
+
+namespace {
+
+using values::member;
+
+constexpr int reconnectMillis = 5000;
+constexpr int dropsBeforePrompt = 20;
+constexpr int defaultPauseSeconds = 3600;
+
+bool isLogin(const Json& message) { return member(message, "type") == "C2S_reg_login"; }
+bool isUpload(const Json& message) { return member(message, "type") == "C2S_preference"; }
+
+Json connectionSettings() {
+    Json settings = Andrio::getVerInfo();
+    if (!settings.contains("host")) {
+        settings.emplace("host", Basic::server);
+        settings.emplace("appKey", Basic::appKey);
+        settings.emplace("appSecret", Basic::appSecret);
+        settings.emplace("deviceID", NetWorkCtrl::deviceTag());
+        settings.emplace("pg", Basic::pg);
+    }
+    settings["random"] = "";
+    return settings;
+}
+
+void reconnectAfter(int millis, const char* tag) {
+    const auto reconnect = [](const DelayedProcess<>::Result& result) {
+        if (!result.succeededOrLog()) return;
+        const std::tm now = Utils::GetDateTime(engine::clock::unixMillis() / 1000);
+        UtilsLog::log(fmt::format("{:%Y-%m-%d %H:%M:%S}:延时执行{}", now, result.request));
+        // An earlier drop's reconnect may have logged in by now, and that connection needs its heartbeat.
+        if (!NetWorkCtrl::isNetValid()) NetWorkSocket::Instance().clearAllTime();
+        NetWorkCtrl::ConnectServer(true);
+    };
+    DelayedProcess<>().SetTimeout(millis, reconnect, {.request = tag});
+}
+
+void promptToReconnect() { Notificationcenter::getInstance().onNotification(EventID::SHOW_REBINDING); }
+
+int orderedSeconds(const Json& params) try {
+    return numbers::parseInt(StringUtility::ParseStr(values::toText(params.at(0)), '@', 1));
+} catch (const std::exception&) {
+    return defaultPauseSeconds;
+}
+
+}  // namespace
+
+NetWorkCtrl& NetWorkCtrl::Instance() {
+    static NetWorkCtrl instance;
+    return instance;
+}
+
+void NetWorkCtrl::ConnectServer(bool isDrop) {
+    NetWorkCtrl& self = Instance();
+    if (self.firstConnect) Andrio::UmengOnEvemt("ALL_Server_start", isDrop ? "0" : "1");
+    ServerLogic::Instance().removeCommonListenser();
+    if (self.seq < ProtocolCode::lowestSeq) self.seq = ProtocolCode::randomSeq();
+    self.os = Utils::getPlatformName();
+    self.parm = connectionSettings();
+    NetWorkSocket::Instance().init(self.parm);
+    ServerLogic::Instance().addCommonListenser();
+}
+
+void NetWorkCtrl::SendWebSocketRequest(Json& message) {
+    NetWorkCtrl& self = Instance();
+    const std::string number = std::to_string(++self.seq);
+    message["seq"] = number;
+    Json& data = message["data"];
+    data["pg"] = self.parm.is_null() ? Json(Basic::pg) : member(self.parm, "pg");
+    data["os"] = self.os;
+    if (isLogin(message)) {
+        std::erase_if(self.msgBuffer, [](const auto& kept) { return isLogin(Json::parse(kept.second)); });
+    } else {
+        data["uid"] = OtherData::getUid();
+    }
+
+    self.msgBuffer[number] = codec::dumpJson(message);
+    if (isLogin(message) || isNetValid()) self.transmit(message);
+}
+
+void NetWorkCtrl::transmit(const Json& message) {
+    if (isUpload(message) && !hasSeenServerRecords_) return;
+    try {
+        NetWorkSocket::Instance().request(message, isLogin(message));
+    } catch (const std::invalid_argument& error) {
+        UtilsLog::logError(fmt::format("{} is dropped: {}", values::toText(member(message, "type")), error.what()));
+        msgBuffer.erase(values::toText(member(message, "seq")));
+    }
+}
+
+void NetWorkCtrl::SendTextWebSocketRequest(const std::string& text, bool) {
+    NetWorkSocket::Instance().requestText(text);
+}
+
+bool NetWorkCtrl::isNetValid() { return NetWorkSocket::Instance().getSocketLoginSucc(); }
+
+bool NetWorkCtrl::usesLocalServer() { return member(Instance().parm, "localServer") == true; }
+
+std::string NetWorkCtrl::deviceTag() { return Basic::GAME_NAME + "browser-test-ID"; }
+
+void NetWorkCtrl::onDropLine() {
+    NetWorkSocket::Instance().disposeSocket();
+    if (Instance().reConnetCount >= dropsBeforePrompt) promptToReconnect();
+    UtilsLog::log("这个是close监听");
+    ++Instance().reConnetCount;
+    reconnectAfter(reconnectMillis, "NetWorkCtrl");
+}
+
+void NetWorkCtrl::offline(float secondTime) {
+    promptToReconnect();
+    NetWorkSocket::Instance().outAction();
+    // A timer would take a negative wait for "never".
+    const double millis = std::clamp<double>(secondTime * 1000.0, 0, std::numeric_limits<int>::max());
+    reconnectAfter(numbers::roundToInt(millis), "AdCtrl");
+}
+
+void NetWorkCtrl::onOffline(const Json& params) { offline(float(orderedSeconds(params))); }
+
+void NetWorkCtrl::onMessage(const Json& body) {
+    if (!body.contains("seq")) return;
+    NetWorkCtrl& self = Instance();
+    const std::string number = values::toText(body["seq"]);
+    self.forgetAnswered(number, member(body, "err").is_null());
+    if (LoginAnswer::isOne(body)) {
+        if (isNetValid()) {
+            self.hasSeenServerRecords_ |= LoginAnswer::read(body).verdict == LoginAnswer::Verdict::Accepted;
+            onLoadingSucc(number);
+        }
+        self.firstConnect = false;
+    }
+    Notificationcenter::getInstance().onNotification(values::toText(member(body, "type")), {body});
+}
+
+/// An upload that the server took also ends the older ones whose answers were lost: sent again, they would undo it.
+void NetWorkCtrl::forgetAnswered(const std::string& number, bool succeeded) {
+    const auto answered = msgBuffer.extract(number);
+    if (!answered || !succeeded || msgBuffer.lower_bound(number) == msgBuffer.begin()) return;
+    const Json message = Json::parse(answered.mapped());
+    if (!isUpload(message)) return;
+    for (auto kept = msgBuffer.begin(), end = msgBuffer.lower_bound(number); kept != end;) {
+        const Json older = Json::parse(kept->second);
+        const bool isSuperseded = isUpload(older) && older["data"]["key"] == message["data"]["key"];
+        kept = isSuperseded ? msgBuffer.erase(kept) : std::next(kept);
+    }
+}
+
+void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
+    const auto kept = Instance().msgBuffer;
+    for (const auto& [number, text] : kept) {
+        const Json message = Json::parse(text);
+        if (number != loginSeq && !isLogin(message)) Instance().transmit(message);
+    }
+}
+
+void NetWorkCtrl::resetReConnetCount() { Instance().reConnetCount = 0; }
+
+bool NetWorkCtrl::keepsAnUpload() const {
+    return std::ranges::any_of(msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });
+}
+
+std::string NetWorkCtrl::PubComDecode(std::string_view text) { return takeDecoded(codec::decodeNativeText(text)); }

@@ -1,0 +1,93 @@
+#include "server/game_server.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/codec/bytes.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "server/login.h"
+#include "server/routes.h"
+
+namespace server {
+namespace {
+
+/// Far more than the messages that take effect between a lost answer and the next login.
+constexpr std::size_t receiptLimit = 256;
+
+std::string playerKey(std::string_view uid) { return fmt::format("player/{}", uid); }
+std::string deviceKey(std::string_view device) { return fmt::format("device/{}", device); }
+
+std::int64_t now() { return engine::clock::unixMillis() / 1000; }
+
+}  // namespace
+
+GameServer::GameServer(const Settings& settings) : isDeveloper_(settings.developer) {
+    if (!settings.dataFolder.empty()) store_.open(settings.dataFolder / "server.db");
+}
+
+Json GameServer::logIn(const std::string& device, const Json& message) {
+    if (message.at("type") != "C2S_reg_login") throw std::invalid_argument("the message is no login");
+    const Json& data = message.at("data");
+    const std::string uid = identify(device, data.at("info").value("uid", ""));
+
+    Json record = newPlayer(uid, now());
+    if (const Json stored = player(uid); stored.is_object()) record.update(stored);
+    Request request{record, data, now()};
+    Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
+    save(record);
+    store_.set(deviceKey(device), uid);
+    return answer;
+}
+
+/// An id that another server gave out is adopted, so that the device still has it when it goes back there.
+std::string GameServer::identify(const std::string& device, const std::string& claimedUid) const {
+    if (!claimedUid.empty()) return claimedUid;
+    const auto* known = store_.find<std::string>(deviceKey(device));
+    return known ? *known : codec::toHex(codec::randomBytes(8));
+}
+
+Json GameServer::serve(const std::string& uid, const Json& message) {
+    const std::string type = message.at("type"), seq = message.at("seq");
+    const std::string key = fmt::format("{}/{}/{}", uid, type, seq);
+    if (const auto receipt = std::ranges::find(receipts_, key, &Receipt::key); receipt != receipts_.end()) {
+        return receipt->answer;
+    }
+
+    const Route& route = routeFor(type);
+    Json answer = {{"type", route.answer}, {"seq", seq}, {"data", Json::object()}};
+    try {
+        const Json& data = message.at("data");
+        // A message that was kept from before the very first login carries no id yet.
+        if (const std::string named = data.value("uid", ""); !named.empty() && named != uid) {
+            throw Refusal("This request is for another player.");
+        }
+        Json record = player(uid);
+        Request request{record, data, now()};
+        answer["data"] = route.handle(request);
+        save(record);
+        if (route.isOnceOnly) receipts_.push_back({key, answer});
+        if (receipts_.size() > receiptLimit) receipts_.pop_front();
+    } catch (const Refusal& refusal) {
+        answer["err"] = refusal.what();
+    } catch (const Json::exception& error) {
+        engine::log::warning(fmt::format("The local server cannot read {}: {}", type, error.what()));
+        answer["err"] = "The server cannot read this request.";
+    }
+    return answer;
+}
+
+Json GameServer::player(const std::string& uid) const {
+    const auto* text = store_.find<std::string>(playerKey(uid));
+    const Json record = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
+    return record.is_object() ? record : Json();
+}
+
+void GameServer::save(const Json& player) {
+    const std::string key = playerKey(player.at("uid").get<std::string>());
+    std::string text = codec::dumpJson(player);
+    if (const auto* saved = store_.find<std::string>(key); !saved || *saved != text) store_.set(key, std::move(text));
+}
+
+}  // namespace server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "core/codec/json.h"
+#include "engine/platform/value_store.h"
+
+namespace server {
+
+struct Settings {
+    /// Where the players are kept; in memory only when empty.
+    std::filesystem::path dataFolder;
+    /// Grants every player developer rights.
+    bool developer = false;
+};
+
+/// Keeps one JSON record for each player, and answers messages by the table in routes.cpp.
+class GameServer {
+public:
+    explicit GameServer(const Settings& settings);
+
+    /// The answer's body. The player is the one whose id the message carries, else the one who last used the device,
+    /// else a new one. Raises for a message that is no login.
+    Json logIn(const std::string& device, const Json& message);
+    /// The answer's body, with an "err" if the message could not be served. A message that comes again, because its
+    /// answer was lost, gets the same answer and takes no second effect.
+    Json serve(const std::string& uid, const Json& message);
+
+    /// The player's record; null for one who never logged in.
+    Json player(const std::string& uid) const;
+
+private:
+    struct Receipt {
+        std::string key;
+        Json answer;
+    };
+
+    std::string identify(const std::string& device, const std::string& claimedUid) const;
+    void save(const Json& player);
+
+    bool isDeveloper_;
+    engine::ValueStore store_;
+    /// Not saved: message numbers start afresh with every run of the game, and so does this server.
+    std::deque<Receipt> receipts_;
+};
+
+}  // namespace server

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "core/codec/json.h"
+#include "server/game_server.h"
+#include "server/listener.h"
+
+namespace server {
+
+struct Credentials {
+    std::string appKey, appSecret;
+
+    static Credentials random();
+};
+
+/// The door to the game server: it answers registrations and heartbeats, checks the signature of every request, and
+/// lets nothing but a login through until the connection has logged in.
+class Gateway {
+public:
+    Gateway(Credentials credentials, GameServer& game);
+
+    std::string url() const { return listener_.url(); }
+    const Credentials& credentials() const { return credentials_; }
+
+    // Mishaps on demand, to show that the game gets over them.
+
+    /// Cuts every connection as a failing network would.
+    void dropConnections();
+    /// The next message of that type (of any, when empty) is served, but its connection is cut before the answer.
+    void dropBeforeAnswering(std::string messageType = {}) { dropAt_ = std::move(messageType); }
+    /// Tells every client to stay away for that long.
+    void orderPause(int seconds);
+
+private:
+    struct Session {
+        bool isRegistered = false;
+        std::string uid;  ///< Empty until it has logged in.
+    };
+
+    void onReport(Listener::Peer peer, const engine::SocketReport& report);
+    void onText(Listener::Peer peer, const std::string& text);
+    void onRequest(Listener::Peer peer, const std::string& frame);
+    Json openEnvelope(const std::string& frame) const;
+    Json serve(Session& session, const Json& envelope);
+
+    Credentials credentials_;
+    GameServer& game_;
+    std::map<Listener::Peer, Session> sessions_;
+    std::optional<std::string> dropAt_;
+    Listener listener_;
+};
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/codec/json.h"
+
+namespace server {
+
+/// One message of a player who is logged in.
+struct Request {
+    Json& player;      ///< The player's record. Changes are saved unless the handler raises.
+    const Json& data;  ///< Outside input. Read it with `at` and `get`: their errors become the answer's "err".
+    std::int64_t now;  ///< Unix seconds.
+};
+
+/// Turns a request down. The text is the answer's "err", which the player may get to see.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Route {
+    std::string_view message, answer;
+    /// Returns the answer's "data".
+    Json (*handle)(Request&);
+    /// Serving it twice would do harm, so a repeat gets the first answer.
+    bool isOnceOnly = false;
+};
+
+/// A message without a route of its own gets one that refuses it, so that the game does not keep it for ever.
+const Route& routeFor(std::string_view message);
+
+/// The games in which rewards are redeemed.
+inline constexpr int gameIds[] = {101, 102, 103, 104, 105, 106};
+
+}  // namespace server
