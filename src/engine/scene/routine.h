@@ -52,9 +52,9 @@ private:
 class Routine::promise_type {
 public:
     promise_type() = default;
-    template <class Self, class... Arguments>
-    requires std::derived_from<std::remove_cvref_t<Self>, Component> promise_type(Self&& self, Arguments&&...)
-        : self_(static_cast<const Entity*>(&self)), isMember_(true) {}
+    /// A member's first argument is its own object. g++ 12 deduces a type for it that no constraint matches, so
+    /// overloads tell a component from anything else.
+    promise_type(auto& first, auto&...) : self_(entityAt(std::addressof(first))), isMember_(self_) {}
 
     Routine get_return_object();
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -76,6 +76,9 @@ public:
 
 private:
     friend class Routines;
+
+    static const Entity* entityAt(const Entity* entity) { return entity; }
+    static const Entity* entityAt(const void*) { return nullptr; }
 
     Ref<const Entity> self_;
     bool isMember_ = false;
