@@ -72,7 +72,7 @@ SpriteSheet::Region SpriteSheet::regionOf(const SpriteRef& sprite, Vec2 shownPix
     std::optional<Region>& region = entry.regions[scale];
     if (!region) {
         entry.sprite = sprite;
-        region.emplace();
+        region = Region{};
         guarded([&] { region = store(sprite->pixels(density_ * scales[scale]), entry); });
     }
     return *region;
