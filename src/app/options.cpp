@@ -1,7 +1,11 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <ranges>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace app {
 namespace {
@@ -22,6 +26,22 @@ std::filesystem::path folder(const std::string& text) {
     return text;
 }
 
+phone::Locale locale(const std::string& text) {
+    if (const auto parsed = phone::Locale::parse(text)) return *parsed;
+    throw std::invalid_argument("a language code such as es or pt_BR");
+}
+
+/// A row whose value is one of a few words.
+template <class Value>
+Option choice(std::string name, std::string help, Value& chosen, std::vector<std::pair<std::string, Value>> choices) {
+    const std::string words = fmt::to_string(fmt::join(std::views::keys(choices), "|"));
+    return {std::move(name), words, std::move(help), [&chosen, choices, words](const std::string& value) {
+                const auto found = std::ranges::find(choices, value, &std::pair<std::string, Value>::first);
+                if (found == choices.end()) throw std::invalid_argument(words);
+                chosen = found->second;
+            }};
+}
+
 }  // namespace
 
 std::vector<Option> gameOptions(Options& options) {
@@ -31,6 +51,14 @@ std::vector<Option> gameOptions(Options& options) {
          [&](Text value) { options.dataFolder = folder(value); }},
         {"--window", "WxH", "The window's size (default: to suit the display)",
          [&](Text value) { options.window = windowSize(value); }},
+        {"--language", "CODE", "The phone's language, such as es or pt_BR (default: the system's)",
+         [&](Text value) { options.phone.locale = locale(value); }},
+        choice("--variant", "With the advertising SDK or without it (default: sdk)", options.phone.variant,
+               {{"sdk", phone::Variant::Sdk}, {"plain", phone::Variant::Plain}}),
+        choice("--rewards", "The reward-mode switch that the SDK reports (default: on)", options.phone.rewards,
+               {{"on", true}, {"off", false}}),
+        choice("--ads", "When there is a placeholder advertisement to show (default: ready)", options.phone.ads,
+               {{"ready", phone::Ads::Ready}, {"late", phone::Ads::Late}, {"none", phone::Ads::None}}),
         {"--verbose", "", "Print every line of the log", [&](Text) { options.verbose = true; }},
     };
 }

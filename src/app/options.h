@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "phone/phone.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ struct Options {
     std::filesystem::path dataFolder;  ///< Empty for the player's own.
     engine::Size window{0};            ///< 0 for whatever suits the display.
     bool verbose = false;
+    phone::Settings phone;
 };
 
 /// One row of a program's command line.

@@ -2,6 +2,6 @@
 
 namespace app {
 
-StandIns::StandIns(const Options&) {}
+StandIns::StandIns(const Options& options) { phone::install(options.phone); }
 
 }  // namespace app

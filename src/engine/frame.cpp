@@ -46,8 +46,8 @@ void runFrame(double seconds, const Action& draw) {
     World& world = World::get();
     clock::beginFrame(seconds);
     input::beginFrame();
-    dispatchPointers();
     runPollers();
+    dispatchPointers();
     clock::runDueTimers();
     world.runStarts();
     runFixedSteps(seconds);

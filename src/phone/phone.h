@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "phone/device.h"
 
 /// A stand-in for the two Java classes that the game finds on a phone. Nothing that it is told leaves the machine.
 namespace phone {
@@ -14,8 +17,8 @@ enum class Ads { Ready, Late, None };
 struct Settings {
     /// The gateway's WebSocket address and the credentials for it.
     std::string host, appKey, appSecret;
-    /// A locale such as "es" or "pt_BR"; the system's when empty.
-    std::string language;
+    /// Without one, the system's.
+    std::optional<Locale> locale;
     Variant variant = Variant::Sdk;
     /// The reward-mode switch that the plugin reports.
     bool rewards = true;

@@ -45,4 +45,14 @@ void beginFrame();
 std::span<const Event> events();
 bool keyWentDown(std::string_view name);
 
+/// For something that comes between the player and the game. Making one cancels every pointer that is held down, and
+/// while it lives keys and typing are dropped.
+class Interruption {
+public:
+    Interruption();
+    ~Interruption();
+    Interruption(const Interruption&) = delete;
+    Interruption& operator=(const Interruption&) = delete;
+};
+
 }  // namespace engine::input

@@ -48,7 +48,7 @@ void deliver(const Message& message) {
     if (!taken) log::warning(fmt::format("Nothing takes the message {} for {}", message.method, message.objectName));
 }
 
-// Being the first poller, it leaves whatever the others send for the next frame.
+// As the first poller it runs before any of the game does, so no message arrives in the frame that sent it.
 const Poller postman([] {
     for (const Message& message : takeMessages()) guarded([&] { deliver(message); });
 });

@@ -10,7 +10,10 @@ public:
     /// count as the video's.
     static inline bool bReward = false;
 
-    /// Plays a video, looking once more after five seconds when none is ready.
+    /// False in the plain variant, and while the developer's switch skips advertisements.
+    static bool asksSdk();
+
+    /// Plays a video, looking once more after five seconds when none is ready. In the plain variant it fails at once.
     static void openVedioAd();
     /// True when the interstitial counts as shown.
     static bool openInterAd(const std::string& placement);
@@ -32,6 +35,8 @@ public:
     static void IntersClose() {}
     static void IntersFail();
 
+    /// Sends an analytics event about an interstitial.
+    static void reportInterstitial(const std::string& event, const std::string& placement);
     /// Unmutes the music, unless the player has switched it off.
     static void resumeBGMWhenFinish();
 };

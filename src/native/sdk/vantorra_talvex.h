@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/handlers.h"
+
 /// The game's facade of the SDK. Its listeners turn the SDK's messages into events and calls of the advertisement
 /// rules. The static operations work whether or not the facade was started.
 class VantorraTalvex {
@@ -32,6 +34,7 @@ public:
     static void KRQ_PPRewardPageRewardSuccessFree();
 
     static void LogPrint(const std::string& text);
+    static Handlers<VantorraTalvex> handlers();
 
 private:
     class VantorraTalvexClientListener;
