@@ -5,6 +5,7 @@
 #include "engine/scene/resources.h"
 #include "scenes/bundle.h"
 #include "scenes/shell/shell.h"
+#include "scenes/template/template.h"
 
 namespace scenes {
 namespace {
@@ -26,6 +27,7 @@ void defineAsset(BundledFile file) {
 void defineResources() {
     for (const BundledFile& file : bundledFiles()) defineAsset(file);
     defineShell();
+    defineTemplatePieces();
 }
 
 }  // namespace scenes

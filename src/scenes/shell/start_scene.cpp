@@ -2,6 +2,7 @@
 
 #include "engine/platform/random.h"
 #include "scenes/shell/shell.h"
+#include "scenes/template/template.h"
 #include "shell/loading.h"
 #include "shell/root_controller.h"
 
@@ -64,6 +65,7 @@ void loadingBar(kit::Node canvas) {
 }  // namespace
 
 void buildStartScene() {
+    buildSharedServices();
     const engine::ObjectRef canvas = engine::Canvas::create("Canvas");
     auto& root = canvas->add<MainCtr>();
     root.LoadinBg = eveningSky(canvas);
