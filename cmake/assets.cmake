@@ -40,4 +40,8 @@ foreach(name file IN ZIP_LISTS names files)
 endforeach()
 configure_file(cmake/bundle.cpp.in bundle.cpp @ONLY)
 set_source_files_properties(${PROJECT_BINARY_DIR}/bundle.cpp PROPERTIES OBJECT_DEPENDS "${files}")
-target_sources(scenes PRIVATE ${PROJECT_BINARY_DIR}/bundle.cpp ${files})
+
+# The compiler cache does not see the files that the table takes in, and would hand back their old contents.
+add_library(bundled-assets STATIC ${PROJECT_BINARY_DIR}/bundle.cpp ${files})
+set_target_properties(bundled-assets PROPERTIES CXX_COMPILER_LAUNCHER "")
+target_link_libraries(scenes PRIVATE bundled-assets)

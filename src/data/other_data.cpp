@@ -155,9 +155,13 @@ double OtherData::GetLastShowReward() {
     return lastShowReward;
 }
 
-void OtherData::UpdateLastShowReward() {
+double OtherData::localSeconds() {
     const std::int64_t millis = engine::clock::unixMillis();
-    lastShowReward = double(millis) / 1000 + double(Utils::GetDateTime(millis / 1000).tm_gmtoff);
+    return double(millis) / 1000 + double(Utils::GetDateTime(millis / 1000).tm_gmtoff);
+}
+
+void OtherData::UpdateLastShowReward() {
+    lastShowReward = localSeconds();
     LocalSave::get().setItem(lastRewardKey, numbers::plain(lastShowReward));
 }
 

@@ -67,7 +67,9 @@ public:
     /// The number of completed levels.
     static int gameCurrentLevel();
 
-    /// When a rewarded video was last asked for, in seconds since 1970 on the local wall clock; 0 for never.
+    /// Seconds since 1970 on the local wall clock.
+    static double localSeconds();
+    /// When a rewarded video was last asked for, on that clock; 0 for never.
     static double GetLastShowReward();
     static void UpdateLastShowReward();
 

@@ -28,17 +28,17 @@ struct Words {
 Words wordsIn(std::string_view language) {
     if (language == "es") {
         return {"ANUNCIO", "Anuncio de muestra", "Aquí no se muestra publicidad real.",
-                "Espera hasta el final para recibir tu recompensa", "El juego sigue en un momento"};
+                "Espera hasta el final\npara recibir tu recompensa", "El juego sigue en un momento"};
     }
     if (language == "pt") {
         return {"ANÚNCIO", "Anúncio de exemplo", "Nenhuma publicidade real é exibida aqui.",
-                "Espere até o fim para receber sua recompensa", "O jogo continua em instantes"};
+                "Espere até o fim\npara receber sua recompensa", "O jogo continua em instantes"};
     }
     if (language == "id" || language == "in") {
         return {"IKLAN", "Contoh iklan", "Tidak ada iklan sungguhan di sini.",
-                "Tunggu sampai selesai untuk mendapat hadiah", "Permainan segera dilanjutkan"};
+                "Tunggu sampai selesai\nuntuk mendapat hadiah", "Permainan segera dilanjutkan"};
     }
-    return {"AD", "Placeholder ad", "No real advertisement is shown here.", "Wait until the end to get your reward",
+    return {"AD", "Placeholder ad", "No real advertisement is shown here.", "Wait until the end\nto get your reward",
             "The game goes on in a moment"};
 }
 

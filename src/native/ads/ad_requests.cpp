@@ -8,10 +8,8 @@
 #include "core/game_config.h"
 #include "core/global.h"
 #include "core/numbers.h"
-#include "core/utils.h"
 #include "core/utils_log.h"
 #include "data/other_data.h"
-#include "engine/platform/clock.h"
 #include "native/ads/ad_counts.h"
 #include "native/ads/ad_ctr.h"
 #include "native/ads/ad_data.h"
@@ -27,11 +25,6 @@ std::optional<int> weightOf(const std::string& placement) {
     if (placement == "giveup1") return GameConfig::giveUp1InterValue();
     if (placement == "giveup2") return GameConfig::giveUp2InterValue();
     return std::nullopt;
-}
-
-double localSeconds() {
-    const std::int64_t millis = engine::clock::unixMillis();
-    return double(millis) / 1000 + double(Utils::GetDateTime(millis / 1000).tm_gmtoff);
 }
 
 void logFigure(const std::string& label, auto figure) { UtilsLog::log(label + numbers::plain(figure)); }
@@ -108,7 +101,7 @@ bool Andrio::openInterstitialAd(const std::string& placement, engine::Action cal
 
 bool Andrio::NeedOpenLoginInterAd(const std::string& /*source*/) {
     const int level = std::max(OtherData::gameCurrentLevel(), 1);
-    const double lastVideo = OtherData::GetLastShowReward(), now = localSeconds();
+    const double lastVideo = OtherData::GetLastShowReward(), now = OtherData::localSeconds();
     logFigure("登录插屏：当前等级：", level);
     logFigure("登录插屏：需要等级：", GameConfig::Loading_interval());
     logFigure("登录插屏：上次激励时间：", lastVideo);
