@@ -8,8 +8,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Designated initialisers leave members out on purpose, and g++ 12 sees overlaps in std::string that are not there.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict $<$<BOOL:${COMETPOP_WERROR}>:-Werror>)
+# Designated initialisers leave members out on purpose, and g++ 12 sees overlaps and overflows in std::string that
+# are not there.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release>>:-Wno-array-bounds;-Wno-stringop-overflow>" $<$<BOOL:${COMETPOP_WERROR}>:-Werror>)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
 find_program(CCACHE ccache)

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/build_settings.h"
 #include "core/codec/json.h"
 #include "core/codec/text_cipher.h"
 #include "engine/platform/clock.h"
@@ -18,7 +19,6 @@ namespace {
 using std::string;
 
 constexpr const char *package = "cometpop", *version = "1.0.1";
-constexpr const char* storePage = "https://example.com/store/cometpop";
 
 string encoded(const Json& record) { return codec::encodeNativeText(codec::dumpJson(record)); }
 
@@ -111,7 +111,7 @@ void defineAppClass(const Settings& settings, const Device& device) {
     methods.add<string>("copy", engine::desktop::setClipboard);
     methods.add<string, string, string>("email", writeMail);
     methods.add<string>("launch", [](const string& url) { engine::desktop::openLink(url); });
-    methods.add("markApp", [] { engine::desktop::openLink(storePage); });
+    methods.add("markApp", [] { engine::desktop::openLink(build_settings::storeUrl); });
 
     methods.add<double>("onAdRevenue", revenue::add);
     methods.add("fbst", [] { return encoded(revenue::statistics()); });

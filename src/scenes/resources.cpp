@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "scenes/bundle.h"
+#include "scenes/settings/settings.h"
 #include "scenes/shell/shell.h"
 #include "scenes/template/template.h"
 
@@ -27,6 +28,7 @@ void defineAsset(BundledFile file) {
 void defineResources() {
     for (const BundledFile& file : bundledFiles()) defineAsset(file);
     defineShell();
+    defineSettings();
     defineTemplatePieces();
 }
 

@@ -1,7 +1,9 @@
 #include "core/global.h"
+#include "shell/developer_panel.h"
 #include "shell/head_bar.h"
 #include "shell/notices.h"
 #include "shell/panel_manager.h"
+#include "shell/settings_panel.h"
 #include "shell/sound.h"
 
 namespace {
@@ -36,7 +38,7 @@ constexpr Opener redeemSuccess {"RedeemSuccessPanel", storeLayer,  Pop,       do
 constexpr Opener settings      {"SettingPanel",       storeLayer,  Pop,       down};
 constexpr Opener terms         {"TermsPanel",         storeLayer,  Pop,       down};
 constexpr Opener privacy       {"PrivacyPanel",       storeLayer,  Pop,       down};
-constexpr Opener contact       {"Contactus",          storeLayer,  Pop,       down};
+constexpr Opener contactUs     {"Contactus",          storeLayer,  Pop,       down};
 constexpr Opener otherContact  {"ContactUs",          storeLayer,  Pop,       up};
 constexpr Opener rating        {"Rating",             storeLayer,  Pop,       up};
 constexpr Opener developer     {"GMNode",             storeLayer,  Pop,       up};
@@ -100,13 +102,13 @@ void HeadContrl::OpenShopPanel(const std::vector<std::shared_ptr<Nimbrel::SkinIn
     open(*this, skinShop);
 }
 
-void HeadContrl::OpenSettingPanel() { open(*this, settings); }
+void HeadContrl::OpenSettingPanel() { open(*this, settings, &SettingPanelView::ShowPanel); }
 
 void HeadContrl::OpentermsPanel() { open(*this, terms); }
 
 void HeadContrl::OpenPrivacyPanel() { open(*this, privacy); }
 
-void HeadContrl::OpenContactUs() { open(*this, contact); }
+void HeadContrl::OpenContactUs() { open(*this, contactUs); }
 
 void HeadContrl::openContractUsPanel() { open(*this, otherContact); }
 
@@ -115,4 +117,4 @@ void HeadContrl::openRatingPanel() {
     open(*this, rating);
 }
 
-void HeadContrl::openGMNodePanel() { open(*this, developer); }
+void HeadContrl::openGMNodePanel() { open(*this, developer, &GMNode::initGMNode); }

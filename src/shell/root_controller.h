@@ -17,8 +17,8 @@ public:
     engine::ObjectRef mLoading;  ///< The busy overlay, with a LoadingsPanel. May be absent.
     engine::ObjectRef LoadinBg;
     static inline bool isOnce = false;
-    /// Only the first root controller of the process is told the code.
-    std::string KRQ_inviteCode;
+    /// The code last received. Only the first root controller is told, so they all share it.
+    static inline std::string KRQ_inviteCode;
 
     static Handlers<MainCtr> handlers();
 
