@@ -27,6 +27,23 @@ add_library(english STATIC ${english_source})
 target_link_libraries(game PRIVATE english)
 bundle(Data/Language ${language_resource})
 
+# Sounds are synthesised from their recipes. The synthesiser is optimised and unchecked in every preset, to be quick.
+file(GLOB synthSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/synth/*.cpp)
+add_executable(synth ${synthSources})
+target_compile_options(synth PRIVATE -O2 -fno-sanitize=all)
+target_link_options(synth PRIVATE -fno-sanitize=all)
+target_link_libraries(synth PRIVATE fmt::fmt)
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/sounds)
+file(GLOB recipes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*.sound)
+foreach(recipe IN LISTS recipes)
+    cmake_path(GET recipe STEM stem)
+    set(sound ${PROJECT_BINARY_DIR}/sounds/${stem}.wav)
+    add_custom_command(OUTPUT ${sound} COMMAND synth ${recipe} ${sound}
+        DEPENDS synth ${recipe} ${PROJECT_SOURCE_DIR}/assets/sounds/instruments.txt)
+    bundle(Music/${stem} ${sound})
+endforeach()
+
 # The table that scenes/bundle.h declares.
 get_property(names GLOBAL PROPERTY BUNDLED_NAMES)
 get_property(files GLOBAL PROPERTY BUNDLED_FILES)

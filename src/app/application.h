@@ -27,6 +27,8 @@ public:
     void runFrame(double seconds);
     /// Of the last frame that was drawn.
     int drawCalls() const { return renderer_ ? renderer_->drawCalls() : 0; }
+    /// Null when the options name another server.
+    server::LocalServer* localServer() const { return standIns_->localServer(); }
 
 private:
     engine::Size windowSize_;

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/socket_channel.h"
+
 namespace app {
 namespace {
 
@@ -29,6 +31,13 @@ std::filesystem::path folder(const std::string& text) {
 phone::Locale locale(const std::string& text) {
     if (const auto parsed = phone::Locale::parse(text)) return *parsed;
     throw std::invalid_argument("a language code such as es or pt_BR");
+}
+
+std::string gatewayUrl(const std::string& text) try {
+    engine::SocketAddress::parse(text);
+    return text;
+} catch (const std::invalid_argument&) {
+    throw std::invalid_argument("a URL that begins with ws:// or wss://");
 }
 
 /// A row whose value is one of a few words.
@@ -59,6 +68,10 @@ std::vector<Option> gameOptions(Options& options) {
                {{"on", true}, {"off", false}}),
         choice("--ads", "When there is a placeholder advertisement to show (default: ready)", options.phone.ads,
                {{"ready", phone::Ads::Ready}, {"late", phone::Ads::Late}, {"none", phone::Ads::None}}),
+        {"--server", "URL",
+         "Another gateway, with COMETPOP_APP_KEY and COMETPOP_APP_SECRET (default: the local server)",
+         [&](Text value) { options.server = gatewayUrl(value); }},
+        {"--developer", "", "Have the local server grant developer rights", [&](Text) { options.developer = true; }},
         {"--verbose", "", "Print every line of the log", [&](Text) { options.verbose = true; }},
     };
 }

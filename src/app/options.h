@@ -19,6 +19,8 @@ struct Options {
     engine::Size window{0};            ///< 0 for whatever suits the display.
     bool verbose = false;
     phone::Settings phone;
+    std::string server;  ///< A gateway's URL; empty for the local server.
+    bool developer = false;
 };
 
 /// One row of a program's command line.

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/options.h"
+
+namespace server {
+struct LocalServer;
+}
 
 namespace app {
 
@@ -8,7 +14,15 @@ namespace app {
 /// the first scene, and kept until the last scene is gone.
 class StandIns {
 public:
+    /// Raises when another server is named and its credentials are not in the environment.
     explicit StandIns(const Options& options);
+    ~StandIns();
+
+    /// Null when the options name another server.
+    server::LocalServer* localServer() const { return localServer_.get(); }
+
+private:
+    std::unique_ptr<server::LocalServer> localServer_;
 };
 
 }  // namespace app

@@ -32,6 +32,7 @@ Json settingsRecord(const Settings& settings, const Device& device) {
         {"appKey", settings.appKey},
         {"appSecret", settings.appSecret},
         {"deviceID", device.id},
+        {"localServer", settings.isLocalServer},
     };
 }
 

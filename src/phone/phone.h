@@ -17,6 +17,8 @@ enum class Ads { Ready, Late, None };
 struct Settings {
     /// The gateway's WebSocket address and the credentials for it.
     std::string host, appKey, appSecret;
+    /// Tells the game that the gateway is the one inside the program, which pays nothing out.
+    bool isLocalServer = false;
     /// Without one, the system's.
     std::optional<Locale> locale;
     Variant variant = Variant::Sdk;

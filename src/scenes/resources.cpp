@@ -4,8 +4,11 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/resources.h"
 #include "scenes/bundle.h"
+#include "scenes/redeem/redeem.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/settings/settings.h"
 #include "scenes/shell/shell.h"
+#include "scenes/shop/shop.h"
 #include "scenes/template/template.h"
 
 namespace scenes {
@@ -28,6 +31,9 @@ void defineAsset(BundledFile file) {
 void defineResources() {
     for (const BundledFile& file : bundledFiles()) defineAsset(file);
     defineShell();
+    defineResultPanels();
+    defineShop();
+    defineRedemption();
     defineSettings();
     defineTemplatePieces();
 }

@@ -49,10 +49,15 @@ void countDay(Json& player, std::int64_t now) {
 
 Json newPlayer(const std::string& uid, std::int64_t now) {
     return {
-        {"uid", uid},      {"invite_code", codec::toHex(codec::md5(uid)).substr(0, 6)},
-        {"reg_time", now}, {"last_day", now / secondsPerDay},
-        {"login_days", 1}, {"cons_active_days", 1},
-        {"video_cnt", 0},  {"preferences", Json::object()},
+        {"uid", uid},
+        {"invite_code", codec::toHex(codec::md5(uid)).substr(0, 6)},
+        {"reg_time", now},
+        {"last_day", now / secondsPerDay},
+        {"login_days", 1},
+        {"cons_active_days", 1},
+        {"video_cnt", 0},
+        {"preferences", Json::object()},
+        {"orders", Json::array()},
     };
 }
 

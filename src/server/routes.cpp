@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/orders.h"
+
 namespace server {
 namespace {
 
@@ -10,22 +12,14 @@ Json storePreference(Request& request) {
     return Json::object();
 }
 
-/// Rewarded videos that the player has watched, and seconds by which the player asks to shorten every wait.
-struct VideoReport {
-    int videos;
-    std::int64_t cutSeconds;
-};
-
-/// Everything that depends on watched videos is moved on from here.
-void creditVideos(Request& request, const VideoReport& report) {
-    request.player["video_cnt"] = request.player.at("video_cnt").get<std::int64_t>() + report.videos;
-}
-
+/// A video report tells of rewarded videos watched, and of seconds by which to shorten every order's wait.
 Json takeAdReport(Request& request) {
     if (request.data.at("type") == "video") {
-        const VideoReport report{request.data.at("requestCnt"), request.data.at("cuttime")};
-        if (report.videos < 0 || report.cutSeconds < 0) throw Refusal("A report cannot take anything back.");
-        creditVideos(request, report);
+        const int videos = request.data.at("requestCnt");
+        const std::int64_t cutSeconds = request.data.at("cuttime");
+        if (videos < 0 || cutSeconds < 0) throw Refusal("A report cannot take anything back.");
+        request.player["video_cnt"] = request.player.at("video_cnt").get<std::int64_t>() + videos;
+        advanceOrders(request, videos, cutSeconds);
     }
     return {{"video_cnt", request.player.at("video_cnt")}};
 }
@@ -39,6 +33,8 @@ constexpr Route routes[] = {
     {"C2S_ad202103_event", "S2C_ad202103_event", takeAdReport, true},
     {"C2S_ad202202_event", "S2C_ad202202_event", takeAdReport, true},
     {"C2S_202202_game_list", "S2C_202202game_list", listGames},
+    {"C2S_202202_duihuan_list", "S2C_202202_duihuan_list", listOffers},
+    {"C2S_202202_duihuan", "S2C_202202_duihuan", placeOrder, true},
 };
 
 }  // namespace

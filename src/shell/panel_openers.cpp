@@ -1,4 +1,13 @@
 #include "core/global.h"
+#include "data/redeem/account_dialogs.h"
+#include "data/redeem/redeem_dialogs.h"
+#include "data/redeem/skin_panel.h"
+#include "data/redeem/task_list.h"
+#include "data/rewards/bonus_panel.h"
+#include "data/rewards/game_fail_panel.h"
+#include "data/rewards/open_result_panel.h"
+#include "data/rewards/successful_panel.h"
+#include "game/skins/shop.h"
 #include "shell/developer_panel.h"
 #include "shell/head_bar.h"
 #include "shell/notices.h"
@@ -66,40 +75,46 @@ void HeadContrl::openGuidepanel() { open(*this, guide); }
 
 // Results
 
-void HeadContrl::OpenGameSuccessView(bool /*isProgress*/) { open(*this, stageSuccess); }
+void HeadContrl::OpenGameSuccessView(bool isProgress) {
+    open(*this, stageSuccess, &SuccessfulPanel::SetPanelState, true, isProgress);
+}
 
-void HeadContrl::OpenGameBounsPanel() { open(*this, bonusBoxes); }
+void HeadContrl::OpenGameBounsPanel() { open(*this, bonusBoxes, &BounsPanel::InitAndShowPanel); }
 
-void HeadContrl::OpenResultPanel(int /*num*/) { open(*this, boxResult); }
+void HeadContrl::OpenResultPanel(int num) { open(*this, boxResult, &::OpenResultPanel::showResultPanel, num); }
 
-void HeadContrl::OpenGameFailPanel() { open(*this, gameOver); }
+void HeadContrl::OpenGameFailPanel() { open(*this, gameOver, &GameFailPanel::showFailPanel); }
 
 // Redemption
 
 void HeadContrl::openCashListPanel() {
-    if (Global::showAward()) open(*this, taskList);
+    if (Global::showAward()) open(*this, taskList, &CashListPanelView::setData);
 }
 
 void HeadContrl::openSkinsListPanel() {
-    if (Global::showAward()) open(*this, skinCards);
+    if (Global::showAward()) open(*this, skinCards, &SkinPanel::ShowPanel);
 }
 
 void HeadContrl::OpenCashRulePanel() { open(*this, rules); }
 
-void HeadContrl::OpenUserSelectGame(bool /*first*/, const std::string& /*type*/, const Json& /*gameArray*/) {
-    open(*this, gameChoice);
+void HeadContrl::OpenUserSelectGame(bool first, const std::string& type, const Json& gameArray) {
+    open(*this, gameChoice, &SelectGamePanelView::StartView, first, type, gameArray);
 }
 
-void HeadContrl::OpenUserInputView(int /*style*/, const std::string& /*type*/) { open(*this, accountEntry); }
+void HeadContrl::OpenUserInputView(int style, const std::string& type) {
+    open(*this, accountEntry, &InputIDPanelView::setData, style, type);
+}
 
-void HeadContrl::OpenRedeemView(const Json& /*data*/) { open(*this, redeem); }
+void HeadContrl::OpenRedeemView(const Json& data) { open(*this, redeem, &RedeemPanelView::setData, data); }
 
-void HeadContrl::OpenRedeemSuccessView(const Json& /*data*/) { open(*this, redeemSuccess); }
+void HeadContrl::OpenRedeemSuccessView(const Json& data) {
+    open(*this, redeemSuccess, &RedeemSuccessPanel::setData, data);
+}
 
 // The shop, the settings and what they lead to
 
-void HeadContrl::OpenShopPanel(const std::vector<std::shared_ptr<Nimbrel::SkinInfo>>& /*skinInfos*/) {
-    open(*this, skinShop);
+void HeadContrl::OpenShopPanel(const std::vector<std::shared_ptr<Nimbrel::SkinInfo>>& skinInfos) {
+    open(*this, skinShop, &Nimbrel::ShopPlaneView::Open, skinInfos);
 }
 
 void HeadContrl::OpenSettingPanel() { open(*this, settings, &SettingPanelView::ShowPanel); }

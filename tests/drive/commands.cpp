@@ -10,10 +10,16 @@
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include "core/notification_center.h"
+#include "data/redeem_award.h"
 #include "drive/hands.h"
+#include "drive/player.h"
 #include "drive/sight.h"
 #include "engine/platform/clock.h"
 #include "engine/scene/scene.h"
+#include "game/level/level_manager.h"
+#include "net/network_ctrl.h"
+#include "server/local_server.h"
 
 namespace drive {
 namespace {
@@ -38,6 +44,11 @@ Stats measure(const app::Application& game, WallClock::time_point start) {
         {"draw_calls", game.drawCalls()},
         {"rss_mb", toThousandths(residentMegabytes())},
         {"errors", engine::log::errorCount()},
+        {"subscriptions", Notificationcenter::getInstance().objlist.size()},
+        {"kept_messages", NetWorkCtrl::Instance().msgBuffer.size()},
+        {"level", Game::LevelManager::CompletedLevel()},
+        {"coins", RedeemAward::getCurrentCoin()},
+        {"diamonds", RedeemAward::getCurrentDiamond()},
     };
 }
 
@@ -79,16 +90,29 @@ void expectText(Arguments& line, bool whole) {
     if (std::ranges::none_of(texts, matches)) throw std::runtime_error(fmt::format("{} shows {}", name, texts));
 }
 
-auto waitingCommand(void (*waitFor)(std::string_view, double)) {
-    return [waitFor](Arguments& line) {
+auto waitingCommand(void (*waitFor)(std::string_view, double), double usualSeconds = 30) {
+    return [=](Arguments& line) {
         const std::string name = line.word();
-        waitFor(name, line.seconds(30));
+        waitFor(name, line.seconds(usualSeconds));
     };
 }
 
 void scrollCommand(Arguments& line) {
     const std::string name = line.word();
     scroll(name, float(line.number()));
+}
+
+void playCommand(Arguments& line) {
+    const std::string how = line.word();
+    if (how == "until") return waitingCommand(playUntil, 120)(line);
+    if (how == "lose") return playToLose();
+    if (how == "levels") return playLevels(int(std::clamp(line.number(), 0.0, 1e6)));
+    throw std::runtime_error("play takes until, lose or levels");
+}
+
+server::Gateway& gatewayOf(const app::Application& game) {
+    if (!game.localServer()) throw std::runtime_error("only the local server can be told to drop");
+    return game.localServer()->gateway;
 }
 
 }  // namespace
@@ -103,6 +127,9 @@ Commands gameCommands(app::Application& game) {
         {"tap", [](Arguments& line) { tap(line.rest()); }},
         {"press", [](Arguments&) { press(); }},
         {"release", [](Arguments&) { release(); }},
+        {"play", playCommand},
+        {"drop", [&game](Arguments&) { gatewayOf(game).dropConnections(); }},
+        {"drop-answer", [&game](Arguments& line) { gatewayOf(game).dropBeforeAnswering(line.word()); }},
         {"scroll", scrollCommand},
         {"type", [](Arguments& line) { type(line.rest()); }},
         {"key", [](Arguments& line) { key(line.word()); }},

@@ -19,7 +19,6 @@ using support::frameSeconds;
 
 /// Two pointers, so that a script can tap while it holds fire.
 constexpr int tappingFinger = 0, firingFinger = 1;
-const engine::Vec2 playArea{0, -120};
 
 engine::Action frameRunner = [] { engine::runFrame(frameSeconds); };
 bool isPressed = false;

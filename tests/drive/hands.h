@@ -11,6 +11,9 @@
 /// are those of sight.h, and one that is not visible raises.
 namespace drive {
 
+/// Where `press` puts the finger.
+inline const engine::Vec2 playArea{0, -120};
+
 /// How one frame is run from here on. Until this is called, it is a bare frame of the engine.
 void setFrameRunner(engine::Action runFrame);
 

@@ -22,6 +22,7 @@ public:
     void enterMain();
     /// Saves the screen as it stands, to look at.
     void shot(const std::filesystem::path& file);
+    server::LocalServer& server() { return *game_->localServer(); }
 
 private:
     drive::ScratchFolder folder_;

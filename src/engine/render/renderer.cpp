@@ -14,7 +14,6 @@ namespace engine {
 namespace {
 
 const Vec2 screenUnits{screen::width, screen::height};
-constexpr unsigned windowFramebuffer = 0;
 
 Renderer* current = nullptr;
 
@@ -83,18 +82,10 @@ private:
 
 class Renderer::Passes {
 public:
-    Passes() {
-        GLint alphaBits = 0, samples = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
-        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-        glGetIntegerv(GL_SAMPLES, &samples);
-        if (samples > 0) throw std::runtime_error("Cannot draw into a multisampled window");
-        windowHasAlpha_ = alphaBits > 0;
-    }
-
     void drawFrame(Size windowPixels) {
         const Size size = glm::min(screen::pixels(), windowPixels);
-        const Destination window{windowFramebuffer, {windowPixels, windowHasAlpha_}, (windowPixels - size) / 2, size};
+        const Destination window{
+            gl::windowFramebuffer, {windowPixels, windowHasAlpha_}, (windowPixels - size) / 2, size};
         // The first frame is kept light, so that the window shows something at once.
         if (frames_ < 2 && ++frames_ == 2) warmUp(window);
 
@@ -148,11 +139,7 @@ private:
     }
 
     void resolveWorld(const Destination& destination) {
-        const Size low = destination.corner, high = low + destination.size;
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, worldTarget_->framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination.framebuffer);
-        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
+        worldTarget_->resolveInto(destination.framebuffer, destination.corner, destination.size);
     }
 
     void drawWorld(const Camera& camera, const Destination& destination) {
@@ -170,7 +157,7 @@ private:
     QuadBatch quads_{sheet_};
     std::optional<WorldPass> world_;
     std::optional<gl::Target> worldTarget_;
-    bool windowHasAlpha_ = false;
+    bool windowHasAlpha_ = gl::windowHasAlpha();
     int frames_ = 0, drawCalls_ = 0;
 };
 

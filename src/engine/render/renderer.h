@@ -11,8 +11,8 @@ class Camera;
 /// Draws the scene. It needs a current OpenGL ES 3.0 context for its whole life, and there is at most one. Everything
 /// else in this folder works without it.
 ///
-/// The window needs neither depth nor multisampling: the world is drawn in a target of the renderer's own, and the
-/// canvases, whose pictures bring their own smooth edges, go straight on top of the result.
+/// The window needs no depth and must not be multisampled: the world is drawn in a target of the renderer's own, and
+/// the canvases, whose pictures bring their own smooth edges, go straight on top of the result.
 class Renderer {
 public:
     /// Raises std::runtime_error when the context cannot do what is needed.

@@ -27,3 +27,13 @@ private:
 
     bool _active = false;
 };
+
+/// Moves over the ground with the camera without turning, so that what it carries seems infinitely far away. Build it
+/// after whatever moves the camera.
+class Backdrop : public engine::Component {
+public:
+    engine::ObjectRef camera;
+
+private:
+    void onLateFrame() override { object().setPosition(camera->position() * engine::Vec3{1, 0, 1}); }
+};

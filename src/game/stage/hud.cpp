@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage_rules.h"
+#include "game/skins/shop.h"
 #include "game/skins/skin_controller.h"
 #include "game/stage/power.h"
 #include "locale/word.h"
@@ -22,7 +23,7 @@ void HGameUI::OpenShop() {
 }
 
 void HGameUI::CloseShop() {
-    if (ShopMenu) Global::PanelManager->closeRight(ShopMenu);
+    if (ShopMenu) ShopMenu->get<ShopPlaneView>().Close();
 }
 
 void HGameUI::onStart() {

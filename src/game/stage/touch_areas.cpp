@@ -24,7 +24,7 @@ void ClickToFire::onFrame() {
     UtilsLog::log("开火1+++");
     player().TryFire();
     UtilsLog::log("开火2+++");
-    GameController::instance->IsShowMenu(false);
+    if (GameController::instance) GameController::instance->IsShowMenu(false);
     UtilsLog::log("开火3+++");
 }
 

@@ -28,16 +28,16 @@ class Ink : public engine::Component {
 public:
     void add(Text& words) {
         words_.push_back(words);
-        apply(words, object().get<Image>().sprite);
+        face_ = object().get<Image>().sprite;
+        apply(words, face_);
     }
 
 private:
     void onLateFrame() override {
         const engine::SpriteRef& face = object().get<Image>().sprite;
-        if (face_ && face != face_) {
-            for (const auto& words : words_) apply(*words, face);
-        }
+        if (face == face_) return;
         face_ = face;
+        for (const auto& words : words_) apply(*words, face);
     }
 
     static void apply(Text& words, const engine::SpriteRef& face) {

@@ -113,7 +113,7 @@ ObjectRef flyingIcon() {
     auto& item = root->add<DiaItem>();
     item.bigNode = kit::picture(root, "bigNode", {.size = 76, .image = coins.image}).object();
     item.ppCoin = kit::picture(root, "ppCoin", {.size = 76, .image = diamonds.image}).object();
-    root->add<Combo>();
+    root->add<Combo>()._bezierMove = root->add<BezierMove>();
     return root;
 }
 

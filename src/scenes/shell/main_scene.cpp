@@ -1,6 +1,7 @@
 #include "engine/scene/resources.h"
 #include "game/level/game_host.h"
 #include "game/stage/touch_areas.h"
+#include "scenes/redeem/redeem.h"
 #include "scenes/shell/shell.h"
 #include "scenes/tower/tower_world.h"
 #include "shell/head_bar.h"
@@ -49,6 +50,7 @@ void playCanvas() {
     auto& host = home->add<GameController>();
     buildRewardGlows(host, home);
     buildHomeMenu(host, home);
+    buildRedemption(host, home);
 }
 
 }  // namespace

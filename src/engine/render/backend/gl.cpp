@@ -169,10 +169,30 @@ Bitmap Target::read() const {
     return bitmap;
 }
 
+void Target::resolveInto(unsigned destination, Size corner, Size size) const {
+    const Size low = corner, high = corner + size;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, destination);
+}
+
+bool windowHasAlpha() {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer);
+    glGetIntegerv(GL_ALPHA_BITS, &bits);
+    return bits > 0;
+}
+
 int maxTextureSide() {
     GLint side = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &side);
     return side;
+}
+
+void feedFloats(unsigned attribute, int floats, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<void*>(offset));
 }
 
 void drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {

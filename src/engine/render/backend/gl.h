@@ -76,6 +76,8 @@ public:
     const Format& format() const { return format_; }
     unsigned framebuffer() const { return framebuffer_; }
     Bitmap read() const;
+    /// Blends the samples of a part into the same place of a framebuffer with the same format, and binds that one.
+    void resolveInto(unsigned destination, Size corner, Size size) const;
 
 private:
     Format format_;
@@ -83,9 +85,14 @@ private:
     Handle color_{Handle::Kind::Renderbuffer}, depth_{Handle::Kind::Renderbuffer};
 };
 
+inline constexpr unsigned windowFramebuffer = 0;
+
+bool windowHasAlpha();
 /// The largest side that a texture may have.
 int maxTextureSide();
 
+/// Feeds an attribute of the bound vertex array from floats in the bound buffer.
+void feedFloats(unsigned attribute, int floats, std::size_t stride, std::size_t offset);
 /// Draws from the bound vertex array, whose indices have 32 bits.
 void drawTriangles(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
 /// Since the start of the run.

@@ -90,12 +90,6 @@ void main() {
 
 std::string withTexture(std::string_view shader) { return "#define TEXTURED\n" + std::string(shader); }
 
-/// Feeds an attribute from floats in the bound buffer.
-void feed(GLuint attribute, int floats, std::size_t stride, std::size_t offset) {
-    glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, GLsizei(stride), reinterpret_cast<void*>(offset));
-}
-
 void enclose(MeshPainter::Model& model, const Mesh& mesh) {
     if (mesh.vertices.empty()) return;
     Vec3 low = mesh.vertices.front().position, high = low;
@@ -136,14 +130,14 @@ const MeshPainter::Model& MeshPainter::modelOf(const MeshRef& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh->indices).size_bytes(), mesh->indices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, model.vertices);
     glBufferData(GL_ARRAY_BUFFER, std::span(mesh->vertices).size_bytes(), mesh->vertices.data(), GL_STATIC_DRAW);
-    feed(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
-    feed(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
-    feed(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
-    feed(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+    gl::feedFloats(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    gl::feedFloats(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    gl::feedFloats(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    gl::feedFloats(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
 
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-        feed(4 + i, 4, sizeof(Instance), i * sizeof(Vec4));
+        gl::feedFloats(4 + i, 4, sizeof(Instance), i * sizeof(Vec4));
         glVertexAttribDivisor(4 + i, 1);
     }
     return model;

@@ -59,11 +59,11 @@ QuadBatch::QuadBatch(SpriteSheet& sheet) : sheet_(sheet), program_(vertexShader,
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texel)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    for (GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+    gl::feedFloats(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    gl::feedFloats(1, 2, sizeof(Vertex), offsetof(Vertex, texel));
+    glEnableVertexAttribArray(2);
+    const auto* colorOffset = reinterpret_cast<const void*>(offsetof(Vertex, color));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), colorOffset);
 }
 
 void QuadBatch::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend blend, float pixelsPerUnit) {

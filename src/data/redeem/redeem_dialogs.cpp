@@ -1,0 +1,126 @@
+#include "data/redeem/redeem_dialogs.h"
+
+#include <fmt/format.h>
+
+#include "core/config.h"
+#include "core/global.h"
+#include "core/notification_center.h"
+#include "core/numbers.h"
+#include "core/utils.h"
+#include "core/utils_log.h"
+#include "core/values.h"
+#include "data/game_data.h"
+#include "data/redeem/redeem.h"
+#include "data/redeem/task_list.h"
+#include "data/redeem_award.h"
+#include "locale/word.h"
+#include "net/network_ctrl.h"
+#include "net/socket_send.h"
+#include "shell/head_bar.h"
+
+using values::member;
+using values::toInt;
+using values::toText;
+
+namespace {
+
+constexpr const char* orderAnswer = "S2C_202202_duihuan";
+constexpr int secondsPerDay = 86400;
+
+}  // namespace
+
+Handlers<RedeemPanelView> RedeemPanelView::handlers() { return {{orderAnswer, &RedeemPanelView::S2C_202202_duihuan}}; }
+
+void RedeemPanelView::setData(const Json& card) {
+    object().resetRotation();
+    data = card;
+    id = values::toLong(card.at("id"));
+    type = toInt(card.at("type"));
+    currency = toText(card.at("currency"));
+    m_TxtID->setText(redeem::accountName());
+    m_TxtCoin->setText(redeem::amountText(card));
+    m_ImgIcon->sprite = redeem::picture(Config::gift_big, GameData::Info["gameType"]);
+    m_ImgCoin->sprite = redeem::picture(Config::game_coin, GameData::Info["gameType"]);
+}
+
+void RedeemPanelView::redeemGame() {
+    if (!NetWorkCtrl::isNetValid()) return Global::Toast(Word::Common["NoNet"]);
+    if (m_TxtID->text().empty()) return Global::Toast(Word::Other["Email_null"]);
+    Global::showLoading(Word::AllViewKey["Loading"]);
+    if (unansweredOrder_) return;
+
+    Closes();
+    Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
+    const double balance = redeem::balanceIn(currency);
+    UtilsLog::log("当前的number:" + numbers::plain(balance));
+    SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text());
+    unansweredOrder_ = std::to_string(NetWorkCtrl::Instance().seq);
+}
+
+void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
+    // A message that was sent twice may be answered twice.
+    if (unansweredOrder_ != toText(member(body, "seq"))) return;
+    unansweredOrder_.reset();
+    Global::closeLoading();
+    if (redeem::showsError(body)) return;
+
+    const Json& order = member(member(body, "data"), "order");
+    if (!order.is_object()) return finish();
+    UtilsLog::log("这个是兑换成功了");
+    updateInfo(order);
+}
+
+void RedeemPanelView::updateInfo(const Json& order) {
+    const std::string paidIn = toText(member(order, "currency"));
+    const int cost = toInt(member(order, "cost"));
+    if (paidIn == "ac1") RedeemAward::updateDiamondNum(cost, RedeemAward::subtract, false);
+    if (paidIn == "ac2") RedeemAward::updateCoidNumber(cost, RedeemAward::subtract, false);
+
+    // However odd the rest of the order is, the dialog must not stay open for a second one.
+    engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });
+    if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
+    finish();
+}
+
+void RedeemPanelView::finish() {
+    if (instance && !instance->isClosing()) instance->CloseView();
+    Closes();
+}
+
+void RedeemPanelView::Closes() { Notificationcenter::getInstance().removeObjFormList(this, orderAnswer, orderAnswer); }
+void RedeemPanelView::setBtnClick() { Global::HeadCtr->OpenUserInputView(1, "other"); }
+void RedeemPanelView::showTremsView() { Global::HeadCtr->OpentermsPanel(); }
+
+void RedeemPanelView::refreshName(const std::string& name) {
+    UtilsLog::log("刷新名字++++" + name);
+    m_TxtID->setText(name);
+}
+
+void RedeemSuccessPanel::setData(const Json& order) {
+    object().resetRotation();
+    stopAllRoutines();
+    dayText->setText("");
+    timeText->setText("");
+
+    const int status = toInt(member(order, "status"));
+    if (status == 1 || status == 2) {
+        const int seconds = toInt(member(order, status == 1 ? "time1" : "time2")), days = seconds / secondsPerDay;
+        if (status == 1) {
+            for (int time : {seconds, toInt(member(order, "tag1")), Utils::currentSecond()}) {
+                UtilsLog::log(fmt::format("时间戳：{}", time));
+            }
+            timeText->setText(fmt::format("{}:00:00", days * 24));
+        }
+        startRoutine(TimeDown(seconds, timeText));
+        dayText->setText(Word::fomatWord(Word::AllViewKey["RewardDay"], std::to_string(std::max(days, 1))));
+    }
+    numberText->setText(redeem::amountText(order));
+    headImage->sprite = redeem::picture(Config::gift_big, member(order, "type"));
+    iconImage->sprite = redeem::picture(Config::game_coin, member(order, "type"));
+}
+
+engine::Routine RedeemSuccessPanel::TimeDown(double seconds, engine::Ref<engine::Text> text) {
+    co_await engine::seconds(1);
+    auto countdown = CashListPanelView::TimeDown(seconds - 1, text);
+    co_await countdown;
+}

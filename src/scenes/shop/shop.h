@@ -1,0 +1,8 @@
+#pragma once
+
+namespace scenes {
+
+/// The skin shop.
+void defineShop();
+
+}  // namespace scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "server/routes.h"
+
+/// Reward cards and the orders placed for them. An order is only a record: it ends in review, and nothing is paid out.
+namespace server {
+
+/// The cards and the player's orders of every game.
+Json listOffers(Request& request);
+Json placeOrder(Request& request);
+
+/// Counts the videos towards every open order, after taking `cutSeconds` off its time.
+void advanceOrders(Request& request, int videos, std::int64_t cutSeconds);
+
+}  // namespace server

@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "core/basic.h"
+#include "core/codec/compression.h"
+#include "core/local_save.h"
+#include "data/card_data.h"
+#include "data/game_data.h"
+#include "data/other_data.h"
+#include "data/redeem_award.h"
+#include "engine/platform/clock.h"
+#include "native/ads/ad_data.h"
+#include "net/network_ctrl.h"
+#include "net/network_socket.h"
+#include "net/socket_send.h"
+#include "support/connection.h"
+#include "support/frames.h"
+
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+struct Login : testing::Test {
+    ScriptedGateway gateway;
+
+    /// A welcome with settings and with saved records.
+    static Json fullAnswer(int coinsPerTile, const std::string& userName) {
+        const Json settings = {{"GameCreditBig", coinsPerTile}};
+        const Json records = {{"GameData", {{"userName", userName}}}};
+        return ScriptedGateway::welcome(
+            {{"game_settings_info", {{"hash", "h1"}, {"zip", codec::packText(settings.dump())}}},
+             {"preferences", {{"LocalData", records.dump()}}}});
+    }
+
+    /// Plays on after a first answer that told nothing, until a later login brings the server's copy.
+    void expectTheServersCopyToSurvive() {
+        RedeemAward::updateCoidNumber(5);
+        runFrames(2);
+        EXPECT_THAT(gateway.messages("C2S_preference"), IsEmpty());
+
+        gateway.loginAnswer = fullAnswer(70, "saved");
+        gateway.drop();
+        gateway.awaitLogin(11);
+        EXPECT_EQ(OtherData::gameCreditBig, "70");
+        const auto uploads = gateway.messages("C2S_preference");
+        ASSERT_THAT(uploads, SizeIs(2));
+        const Json lastWord = Json::parse(uploads.back()["data"]["value"].get<std::string>());
+        EXPECT_EQ(lastWord["GameData"]["userName"], "saved");
+        EXPECT_EQ(lastWord["RedeemAward"]["allCoin"], 5);
+        EXPECT_THAT(loginCallbacks(), SizeIs(1));
+    }
+};
+
+TEST_F(Login, FillsTheAccountAndReportsTheRewardMode) {
+    Basic::isKobu = CardData::isKRQ_OPEN = true;
+    EXPECT_FALSE(OtherData::gm_user);
+    gateway.loginAnswer = gateway.welcome(Json::parse(R"({"b": 1, "basic": {"show_invite": "true"}, "login_days": "4",
+        "cons_active_days": 2, "invite_code": "ABC", "ip_country": "BR", "invited": true, "reg_time": 1798243100,
+        "video_cnt": 70000, "gm_user": true, "user_ver": 3, "now": 1798243200, "country": "MX"})"));
+    gateway.connectGame();
+
+    EXPECT_THAT(loginCallbacks(), ElementsAre(true));
+    EXPECT_TRUE(OtherData::isShield && OtherData::isShowInvite && OtherData::is_invited && OtherData::gm_user);
+    EXPECT_EQ(std::tuple(OtherData::login_days, OtherData::cons_active_days, OtherData::user_ver, AdData::video_cnt,
+                         OtherData::login_time),
+              std::tuple(4, 2, 3, 70000, 1798243200));
+    EXPECT_EQ(OtherData::invite_code + OtherData::ip_country + OtherData::systemCountry, "ABCBRMX");
+    EXPECT_EQ(LocalSave::get().getItem("uid"), "player-1");
+    EXPECT_EQ(timesLogged("UmengOnEvemtALL_hasBonus_New1"), 1);
+    EXPECT_EQ(timesLogged("UmengOnEvemtALL_hasBonus_ALL1"), 1);
+}
+
+TEST_F(Login, ALaterLoginKeepsTheIdsAndTakesNeitherSettingsNorRecords) {
+    gateway.loginAnswer = fullAnswer(70, "first");
+    gateway.connectGame();
+    gateway.loginAnswer = fullAnswer(90, "second");
+    gateway.loginAnswer["data"]["login_days"] = 9;
+    gateway.loginAnswer["data"].erase("uid");
+    gateway.dropAndAwaitLogin();
+
+    EXPECT_EQ(OtherData::login_days, 9);
+    EXPECT_EQ(OtherData::getUid(), "player-1");
+    EXPECT_EQ(OtherData::gameCreditBig, "70");
+    EXPECT_EQ(GameData::Info["userName"], "first");
+    EXPECT_EQ(timesLogged("UmengOnEvemtALL_hasBonus_"), timesLogged("UmengOnEvemtALL_hasBonus_ALL0"));
+    EXPECT_THAT(loginCallbacks(), SizeIs(1));
+
+    const auto logins = gateway.messages("C2S_reg_login");
+    const Json &first = logins[0]["data"], &second = logins[1]["data"];
+    EXPECT_EQ(first["game_settings_info"]["hash"], "");
+    EXPECT_EQ(second["game_settings_info"]["hash"], "h1");
+    EXPECT_EQ(second["info"]["uid"], "player-1");
+    EXPECT_THAT(first["info"]["aid"].get<std::string>(), SizeIs(12));
+    EXPECT_EQ(second["info"]["aid"], first["info"]["aid"]);
+}
+
+TEST_F(Login, ARefusedOrUnreadableAnswerIsADropAndChangesNoRecord) {
+    const char* answers[] = {
+        R"({"err": "Closed for repairs", "data": {"basic": {}, "country": "US", "login_days": 9}})",
+        R"({"data": {"country": "US", "login_days": 9}})",
+        R"({"data": {"basic": {}, "login_days": 9}})",
+        R"({"data": {"basic": {}, "country": "US", "login_days": 9, "uid": "thief", "now": "noon"}})",
+        R"({"data": "welcome"})",
+    };
+    beginLogin(gateway.url(), gateway.credentials);
+    SocketSend::C2S_202202_game_list();
+    for (const char* answer : answers) {
+        gateway.loginAnswer = Json::parse(answer);
+        gateway.awaitLogin();
+        EXPECT_TRUE(NetWorkSocket::netWorkIsOffLine()) << answer;
+    }
+    EXPECT_THAT(loginCallbacks(), IsEmpty());
+    EXPECT_THAT(gateway.messages("C2S_202202_game_list"), IsEmpty());
+    EXPECT_THAT(gateway.texts, testing::Not(testing::Contains("H1")));
+    EXPECT_EQ(OtherData::login_days, 0);
+    EXPECT_EQ(OtherData::getUid(), "");
+
+    gateway.loginAnswer = gateway.welcome();
+    gateway.awaitLogin();
+    EXPECT_THAT(loginCallbacks(), ElementsAre(true));
+    EXPECT_THAT(gateway.messages("C2S_202202_game_list"), SizeIs(1));
+}
+
+TEST_F(Login, AnOrderedDelayLetsThePlayerInAndTheServersCopySurvivesIt) {
+    gateway.loginAnswer = {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 9}}}};
+    gateway.connectGame();
+    EXPECT_THAT(loginCallbacks(), ElementsAre(false));
+    EXPECT_FALSE(NetWorkCtrl::isNetValid());
+
+    expectTheServersCopyToSurvive();
+    EXPECT_NEAR(engine::clock::playTime(), 10.25, 0.25);
+}
+
+TEST_F(Login, AnUpdateAnswerLetsThePlayerInAndTheServersCopySurvivesIt) {
+    gateway.loginAnswer = gateway.welcome({{"update", "1.1"}});
+    gateway.connectGame();
+    EXPECT_THAT(loginCallbacks(), ElementsAre(true));
+    EXPECT_TRUE(NetWorkCtrl::isNetValid());
+    EXPECT_EQ(OtherData::getUid(), "");
+
+    expectTheServersCopyToSurvive();
+}
+
+TEST_F(Login, DamagedSettingsRecordsAndCountriesDoNotHoldItUp) {
+    gateway.loginAnswer = gateway.welcome(Json::parse(R"({"game_settings_info": {"hash": "h", "zip": "not packed"},
+        "preferences": {"LocalData": "{broken"}, "local": {"US": {"local": "en_US"}}})"));
+    gateway.connectGame();
+    EXPECT_THAT(loginCallbacks(), ElementsAre(true));
+    EXPECT_TRUE(settles());
+}
+
+}  // namespace

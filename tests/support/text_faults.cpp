@@ -1,0 +1,24 @@
+#include "support/text_faults.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/input_field.h"
+
+namespace support {
+
+std::vector<std::string> textFaults() {
+    std::vector<std::string> faults;
+    for (const engine::Text* text : engine::findComponents<engine::Text>()) {
+        const auto report = [&](std::string_view fault) {
+            faults.push_back(fmt::format("{} {}: {}", text->object().path(), fault, text->text()));
+        };
+        // What is typed into a field may be longer than the field.
+        const auto field = text->object().componentInParents<engine::InputField>();
+        if (text->layout().overflows && !(field && field->label.get() == text)) report("overflows");
+        if (text->layout().lacksGlyph) report("lacks a glyph");
+    }
+    return faults;
+}
+
+}  // namespace support

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// One line for each text on a canvas, active now, that overflows its box or has a character that no font can show.
+///
+///     EXPECT_THAT(support::textFaults(), testing::IsEmpty());
+std::vector<std::string> textFaults();
+
+}  // namespace support
