@@ -118,9 +118,12 @@ bool wantsToFire(Style style, Lookout& lookout) {
     return true;
 }
 
-bool isLevelOver() {
-    return LevelManager::Instance && LevelManager::Instance->CurrentState == LevelManager::State::GameOver;
+bool isLevelIn(LevelManager::State state) {
+    return LevelManager::Instance && LevelManager::Instance->CurrentState == state;
 }
+
+bool isLevelUnderWay() { return isLevelIn(LevelManager::State::Playing); }
+bool isLevelOver() { return isLevelIn(LevelManager::State::GameOver); }
 
 }  // namespace
 
@@ -130,7 +133,7 @@ void playUntil(const std::function<bool()>& isDone, double seconds, Style style)
     while (!isDone()) {
         if (engine::clock::playTime() > deadline)
             throw std::runtime_error(fmt::format("the player gave up after {} s", seconds));
-        if (LevelManager::Instance && isPlayAreaFree()) {
+        if (isLevelUnderWay() && isPlayAreaFree()) {
             const auto frame = engine::clock::frameCount();
             wantsToFire(style, lookout) ? press() : release();
             if (engine::clock::frameCount() == frame) step();

@@ -31,7 +31,7 @@ TEST(Notices, AToastRisesRestsAndGoesInEitherScene) {
 }
 
 TEST(Notices, DialogsShowTheirWordsAndBlockTheGameUntilClosed) {
-    support::WholeGame game;
+    support::WholeGame game(support::withoutRewards());
     game.enterMain();
     for (const std::string title : {"Careful", ""}) {
         Global::TitleTip(title, "Mind the blades");

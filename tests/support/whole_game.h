@@ -29,4 +29,11 @@ private:
     std::optional<app::Application> game_;
 };
 
+/// No game choice opens over the first level with these.
+inline app::Options withoutRewards() {
+    app::Options options;
+    options.phone.rewards = false;
+    return options;
+}
+
 }  // namespace support

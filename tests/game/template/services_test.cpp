@@ -110,7 +110,7 @@ TEST_F(TemplateServices, TheRatingPopUpIsOfferedAfterEnoughGamesAndNeverOnceRate
     EXPECT_TRUE(isAvailableAfter(63));
     answer("OnClickRate");
     EXPECT_FALSE(isAvailableAfter(999));
-    EXPECT_EQ(support::timesLogged("details?id=cometpop"), 1);
+    EXPECT_EQ(support::timesLogged("app/id"), 1);
 }
 
 TEST_F(TemplateServices, TheBonusPopUpHidesItselfWhenItsIntroEnds) {
