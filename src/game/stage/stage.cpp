@@ -119,6 +119,8 @@ void Stage::Break() {
 }
 
 void Stage::Complete() {
+    // In one long frame the enemies have had no time to leave, and a late ball must not lose a cleared stage.
+    _enemyGroup->SetEnemyCollisible(false);
     startRoutine(SimpleCoroutine::DelayEnumerator(0.1f, [this] { _enemyGroup->Hide(); }));
     Completed();
     CurrentState = State::Finish;

@@ -282,6 +282,10 @@ struct FieldSpec {
 
 engine::InputField& inputField(Node parent, std::string_view path, FieldSpec spec = {});
 
+/// Keeps a dialog out of sight and out of reach for a moment whenever it opens, so that the player first sees what
+/// brought it about.
+void letPlayShow(Node panel);
+
 // Idle motion, for as long as the piece is active. Each takes over one thing: its scale, its height or its angle.
 
 void pulse(Node piece, float amount = 0.05f, float seconds = 1.2f);

@@ -1,3 +1,4 @@
+#include "engine/motion/clip.h"
 #include "scenes/kit/pieces.h"
 
 namespace kit {
@@ -77,6 +78,16 @@ Panel dialog(std::string name, DialogSpec spec) {
                    {.at = {-14, -14}, .size = 120, .icon = "glyph_close", .tone = Tone::Red, .from = topRight});
     }
     return {root, main};
+}
+
+void letPlayShow(Node panel) {
+    constexpr float hidden = 0.38f, shown = 0.5f;
+    make(panel, "Shield", {}).add<Image>().blocksTouch = true;
+    panel->add<engine::FadeGroup>();
+    panel->add<engine::ClipPlayer>(
+        engine::Clip("Enter", shown)
+            .field("", &engine::FadeGroup::alpha, {{hidden, 0}, {shown, 1}})
+            .drive("Shield", [](engine::Object& shield, float time) { shield.setActive(time <= hidden); }));
 }
 
 Panel sheet(std::string name, SheetSpec spec) {

@@ -98,6 +98,7 @@ void cardPrize(kit::Node layout) {
 
 ObjectRef bonusPanel() {
     auto [root, main] = kit::dialog("BounsPanel", {.title = "Bonus", .height = 1340, .width = 920});
+    kit::letPlayShow(root);
     kit::label(main, "Heading", {.at = {0, 490}, .size = 52, .key = "ChooseTreasure"});
     const ObjectRef boxes = kit::group(main, "Bouns");
     for (int i = 0; i < 4; ++i) bonusBox(boxes, i + 1, {i % 2 == 0 ? -202 : 202, i < 2 ? 224 : -200});

@@ -29,6 +29,7 @@ void showAmountOn(engine::Button& button, float labelX) {
 
 ObjectRef successfulPanel() {
     auto [root, main] = kit::dialog("SuccessfulPanel", {.title = "LevelWin", .height = 1200, .width = 920});
+    kit::letPlayShow(root);
     auto& panel = root->add<SuccessfulPanel>();
     kit::rays(main, "Rays", {.at = {0, 290}, .size = 480});
     kit::bob(kit::picture(main, "Prize", {.at = {0, 290}, .size = {460, 360}, .image = "diamond_pile"}), 8);
@@ -51,6 +52,7 @@ ObjectRef successfulPanel() {
 
 ObjectRef gameFailPanel() {
     auto [root, main] = kit::dialog("GameFailPanel", {.title = "GameOver", .height = 1120});
+    kit::letPlayShow(root);
     root->add<GameFailPanel>().Bg = kit::glow(main, "Bg", {.at = {0, 210}, .size = 620, .color = kit::palette::coral});
     kit::ring(main, "TimeBg/TimeBar", {.at = {0, 210}, .size = 400});
     kit::number(main, "countDown", {.at = {0, 214}, .size = 190, .box = {260, 260}});

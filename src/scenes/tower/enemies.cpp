@@ -63,18 +63,26 @@ Mesh blade() {
            shapes::sphere(0.28f, 12).shaded(thorn, {}).moved({0, 0.28f, 0});
 }
 
-/// A scowl that looks away from the tower, so at the player while its wearer blocks the way.
+/// A scowl that looks forward.
 Mesh face() {
     Mesh mesh;
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 eye{side * 0.145f, wallHeight + 0.05f, 0.1f};
+        const Vec3 eye{side * 0.145f, wallHeight + 0.09f, 0.08f};
         mesh += shapes::sphere(0.15f, 10).moved(eye);
-        mesh += shapes::sphere(0.07f, 6).tinted(night).moved(eye + Vec3{side * -0.02f, 0.035f, 0.105f});
+        mesh += shapes::sphere(0.07f, 8).tinted(night).moved(eye + Vec3{side * -0.02f, 0.04f, 0.1f});
         mesh +=
-            shapes::box({0.32f, 0.08f, 0.2f}).tinted(night).turned({0, 0, side * 24}).moved(eye + Vec3{0, 0.14f, 0});
+            shapes::box({0.3f, 0.07f, 0.12f}).tinted(night).turned({0, 0, side * 24}).moved(eye + Vec3{0, 0.14f, 0});
     }
     return mesh;
 }
+
+/// Keeps a face turned to the cannon, wherever on its lane the wearer is.
+class Stare : public engine::Component {
+    void onLateFrame() override {
+        const engine::Quat stage = object().componentInParents<EnemyGroup>()->object().rotation();
+        object().setRotation(stage * engine::angleAxis(180, engine::upAxis));
+    }
+};
 
 struct Meshes {
     MeshRef part, outline;
@@ -115,7 +123,7 @@ void addPiece(const ObjectRef& pieces, const Enemy& enemy, float bearing) {
     }
 
     static const MeshRef scowl = share(face());
-    addModel(piece, "Face", scowl, {.gloss = 0.2f, .emissive = {0.1f, 0.1f, 0.08f}});
+    addModel(piece, "Face", scowl, {.gloss = 0.2f, .emissive = {0.1f, 0.1f, 0.08f}}).object().add<Stare>();
 }
 
 /// A clip that sizes every piece about its own middle, and lifts them all.
@@ -132,8 +140,7 @@ void addAnimator(Object& root, const Enemy& enemy) {
     const engine::Curve bearing{{0, start}, {lap, start + std::copysign(360.f, enemy.speed), Ease::Linear}};
     root.at("Orbit").setLocalAngles({0, start, 0});
 
-    // They leave by leaping, which takes them out of the way in less than the time between two balls. Otherwise a ball
-    // fired after the one that clears the stage could still lose the level.
+    // They leave by leaping, which takes them out of the way in less than the time between two balls.
     root.add<engine::Animator>()
         .addState(pieceClip("Hidden", 0, {{0, 0}}, {{0, 0}}))
         .addState(pieceClip("Appear", 0.3f, {{0, 0}, {0.3f, 1, Ease::Overshoot}}, {{0, 0}}))
@@ -171,8 +178,8 @@ engine::Template group(std::vector<Enemy> enemies) {
 
 }  // namespace
 
-/// Power fills in two seconds of unbroken fire. A lone enemy leaves gaps longer than that, two leave one now and then,
-/// and three seldom do. Enemies that share a lane share a speed.
+/// Power fills in two seconds of unbroken fire. A lone enemy always leaves gaps longer than that; with two or three,
+/// the player has to wait for one. Enemies that share a lane share a speed.
 std::vector<Stage::EnemyPrefabArray> enemyGroups() {
     constexpr float in = innerLane, out = outerLane;
     return {
@@ -188,14 +195,14 @@ std::vector<Stage::EnemyPrefabArray> enemyGroups() {
             group({blades(out, 1, 118, 0.9f), arc(in, 90, -72, 2.2f)}),
             group({ring(out, 2, 40, -54, 1), blades(in, 1, 92, 1.3f)}),
             group({blades(out, 1, -112, 1), blades(in, 2, 52, 1.6f)}),
-            group({ring(in, 3, 42, 36, 0.9f), arc(out, 34, -84, 1.2f)}),
+            group({ring(in, 3, 30, 31, 0.9f), arc(out, 34, -84, 1.2f)}),
         }},
         {{
-            group({arc(out, 44, 82, 0.9f), blades(out, 1, 82, 3.2f), arc(in, 64, -98, 1.1f)}),
+            group({arc(out, 44, 82, 0.9f), blades(out, 1, 82, 1.8f), arc(in, 64, -98, 1.1f)}),
             group({blades(out, 1, -104, 0.9f), arc(out, 34, -104, 1.6f), ring(in, 2, 52, 52, 1)}),
-            group({ring(out, 3, 28, 38, 0.9f), blades(in, 1, -86, 1.1f), arc(in, 52, -86, 1.7f)}),
-            group({blades(out, 2, 66, 0.9f), arc(in, 64, -76, 1), blades(in, 1, -76, 3.6f)}),
-            group({arc(out, 60, -92, 0.9f), blades(in, 1, 120, 1.2f), arc(in, 42, 120, 1.7f)}),
+            group({ring(out, 3, 24, 31, 0.9f), blades(in, 1, -86, 1.1f), arc(in, 52, -86, 1.7f)}),
+            group({blades(out, 2, 56, 0.9f), arc(in, 64, -76, 1), blades(in, 1, -76, 2.2f)}),
+            group({arc(out, 60, -92, 0.9f), blades(in, 1, 108, 1.2f), arc(in, 42, 108, 1.65f)}),
         }},
     };
 }

@@ -15,12 +15,12 @@ struct Spot {
 };
 
 /// Clear of the path in, of every path out (45 to 60 degrees to either side), and of the next stage's own spots. What
-/// stands between the camera and the lanes is low.
+/// stands between the camera and the lanes, at this stage or at the next, is low.
 const Spot spots[] = {
     {{1.75f, -4.5f}, 0.8f, false}, {{-1.6f, -6}, 0.55f, false},  {{1.5f, -6.3f}, 0.42f, false},
     {{-3.1f, -2.9f}, 0.7f, false}, {{3.3f, -2.6f}, 0.72f, true}, {{-4.1f, -0.5f}, 0.95f, true},
-    {{4.2f, 0.3f}, 0.9f, false},   {{-2.2f, 4}, 1, true},        {{2.2f, 4}, 1.15f, true},
-    {{-2, 7.2f}, 1.1f, false},     {{2.2f, 7.8f}, 1.2f, false},
+    {{4.2f, 0.3f}, 0.9f, false},   {{-1.3f, 3.9f}, 0.6f, false}, {{1.3f, 3.9f}, 0.55f, false},
+    {{-2.3f, 5.8f}, 1, true},      {{2.4f, 6.1f}, 1.15f, true},
 };
 
 constexpr Color hues[] = {Color::hex(0xFF86CE), Color::hex(0x4FD2FF), Color::hex(0xFFC53D), Color::hex(0xB08CFF)};
