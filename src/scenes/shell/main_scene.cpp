@@ -43,7 +43,9 @@ void overlay() {
 
 void playCanvas() {
     const engine::ObjectRef canvas = engine::Canvas::create("Canvas");
-    kit::group(canvas, "TouchArea")->add<Nimbrel::ClickToFire>();
+    const engine::ObjectRef touchArea = kit::group(canvas, "TouchArea");
+    touchArea->add<Nimbrel::ClickToFire>();
+    touchArea->add<Nimbrel::ClickToActiveGod>();
     buildHud(canvas);
 
     const engine::ObjectRef home = kit::group(canvas, "GameController");

@@ -55,12 +55,13 @@ ObjectRef invincibleBallEffect() {
 /// Where a ball has met an enemy.
 ObjectRef clash() {
     const ObjectRef root = Object::create("Clash");
-    auto& flash = addParticles(root, "Flash", {0, 0.25f, -0.3f});
+    // Towards the camera, so that the deck does not cut it off.
+    auto& flash = addParticles(root, "Flash", {0, 0.95f, -1.35f});
     flash.sprite = picture("clash");
     flash.bursts = {{0, 1}};
     flash.speed = 0;
     flash.lifetime = 0.45f;
-    flash.size = 0.9f;
+    flash.size = 0.8f;
     flash.endScale = 2.2f;
     flash.order = labelOrder;
 
@@ -87,8 +88,10 @@ ObjectRef ball() {
     auto& ball = root->add<Game::Ball>();
     ball.BallEffect = invincibleBallEffect;
     ball._failClip = engine::resources::load<engine::AudioClip>("Music/fail");
-    ball.HitFailed.add(
-        [](Game::Ball& bounced) { engine::instantiate(clash, bounced.object().position(), engine::noRotation); });
+    ball.HitFailed.add([](Game::Ball& bounced) {
+        engine::instantiate(clash, bounced.object().position(),
+                            engine::findComponent<Game::Player>()->object().rotation());
+    });
     return root;
 }
 

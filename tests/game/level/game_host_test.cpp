@@ -3,7 +3,9 @@
 #include "data/other_data.h"
 #include "data/redeem_award.h"
 #include "drive/player.h"
+#include "engine/audio/audio_source.h"
 #include "game/level/game_manager.h"
+#include "shell/sound.h"
 #include "support/tower.h"
 
 namespace {
@@ -100,6 +102,22 @@ TEST_F(GameHost, AFailedGameListIsShownAndChangesNothing) {
     runFrames(1);
     EXPECT_EQ(host.gameList, games);
     EXPECT_NE(drive::visibleTree().find("Try later"), std::string::npos);
+}
+
+TEST(LoginInterstitial, IsTriedOnceAfterThreeSecondsOfWaitingWhileTheLevelAndItsMusicPlay) {
+    support::WholeGame game({.phone = {.ads = phone::Ads::None}});
+    LevelManager::setCompletedLevel(12);
+    game.enterMain();
+    EXPECT_EQ(LevelManager::Instance->CurrentState, LevelManager::State::Playing);
+    EXPECT_FALSE(BGMContrl::MusicPlayer->clip);
+
+    support::runSeconds(2.8);
+    EXPECT_TRUE(BGMContrl::MusicPlayer->clip);
+    EXPECT_EQ(support::timesLogged("tryOpenLoginInterAd::尝试播放"), 0);
+    support::runSeconds(0.5);
+    EXPECT_EQ(support::timesLogged("登录插屏：loading达到时间上限，进入游戏"), 1);
+    support::runSeconds(2);
+    EXPECT_EQ(support::timesLogged("tryOpenLoginInterAd::尝试播放"), 1);
 }
 
 }  // namespace

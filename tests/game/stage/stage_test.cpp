@@ -1,5 +1,7 @@
 #include "game/stage/stage.h"
 
+#include <algorithm>
+
 #include "engine/frame.h"
 #include "engine/render/text_3d.h"
 #include "engine/ui/image.h"
