@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include <fmt/format.h>
@@ -33,21 +34,19 @@ protected:
                                  tally.invincibleLevels);
         return tally;
     }
-
-    static void expectCareToPay(int seeds) {
-        for (const int levelNumber : {1, 15}) {
-            const Tally careful = play(levelNumber, Style::Careful, seeds);
-            EXPECT_GE(careful.wins, seeds - seeds / 20);
-            EXPECT_GT(careful.invincibleLevels, seeds / 2);
-        }
-        EXPECT_LT(play(15, Style::Blind, seeds).wins * 2, seeds);
-    }
 };
 
-TEST_F(Fairness, CareWinsAndEarnsInvincibleModeWhereBlindFireLoses) { expectCareToPay(2); }
-
-// After changing the enemies or the stage table, run this one with --gtest_also_run_disabled_tests.
-TEST_F(Fairness, DISABLED_OverTwentySeeds) { expectCareToPay(20); }
+// After changing the enemies or the stage table, run this with COMETPOP_SEEDS=20.
+TEST_F(Fairness, CareWinsAndEarnsInvincibleModeWhereBlindFireLoses) {
+    const char* asked = std::getenv("COMETPOP_SEEDS");
+    const int seeds = asked ? std::stoi(asked) : 2;
+    for (const int levelNumber : {1, 15}) {
+        const Tally careful = play(levelNumber, Style::Careful, seeds);
+        EXPECT_GE(careful.wins, seeds - seeds / 20);
+        EXPECT_GT(careful.invincibleLevels, seeds / 2);
+    }
+    EXPECT_LT(play(15, Style::Blind, seeds).wins * 2, seeds);
+}
 
 /// Whether the enemies stand in the way of a cannon that aims at the origin.
 bool isWayBlocked() {
