@@ -16,8 +16,10 @@
 #include "drive/player.h"
 #include "drive/sight.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/desktop.h"
 #include "engine/scene/scene.h"
 #include "game/level/level_manager.h"
+#include "game/skins/skin_controller.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 
@@ -36,6 +38,7 @@ double residentMegabytes() {
 double toThousandths(double value) { return std::round(value * 1000) / 1000; }
 
 Stats measure(const app::Application& game, WallClock::time_point start) {
+    const auto worn = Nimbrel::HGameSkinController::currentSkinInfo;
     return {
         {"frames", engine::clock::frameCount()},
         {"sim_seconds", toThousandths(engine::clock::playTime())},
@@ -47,10 +50,15 @@ Stats measure(const app::Application& game, WallClock::time_point start) {
         {"subscriptions", Notificationcenter::getInstance().objlist.size()},
         {"kept_messages", NetWorkCtrl::Instance().msgBuffer.size()},
         {"level", Game::LevelManager::CompletedLevel()},
+        {"score", Game::LevelManager::Instance ? Game::LevelManager::Instance->Score : 0},
         {"coins", RedeemAward::getCurrentCoin()},
         {"diamonds", RedeemAward::getCurrentDiamond()},
+        {"skin", worn ? worn->skinID : 0},
     };
 }
+
+/// Beside the game's data, so that a mark outlasts a restart.
+std::filesystem::path markFile() { return engine::desktop::dataFolder() / "mark.json"; }
 
 bool holds(double left, std::string_view relation, double right) {
     constexpr double slack = 1e-6;  // Sums of hundredths are not exact.
@@ -63,16 +71,20 @@ bool holds(double left, std::string_view relation, double right) {
     throw std::runtime_error(fmt::format("{:?} is no comparison", relation));
 }
 
-/// FIELD RELATION VALUE, where the value is a number, "mark", or "mark" and an offset such as "mark-300".
-void check(Arguments& line, const Stats& now, const Stats& marked) {
+/// FIELD RELATION VALUE, where the value is a number, "mark", "mark" and an offset such as "mark-300", or a
+/// multiple of another field such as "150*score".
+void check(Arguments& line, const Stats& now) {
     const std::string field = line.word(), relation = line.word(), value = line.word();
     if (!now.contains(field)) throw std::runtime_error(fmt::format("the stats have no field {:?}", field));
 
     double wanted = 0;
     if (value.starts_with("mark")) {
-        if (marked.is_null()) throw std::runtime_error("there has been no mark");
-        wanted = marked[field];
+        std::ifstream marked(markFile());
+        if (!marked) throw std::runtime_error("there has been no mark");
+        wanted = Stats::parse(marked)[field];
         if (value != "mark") wanted += toNumber(value.substr(value.starts_with("mark+") ? 5 : 4));
+    } else if (const std::size_t star = value.find('*'); star != value.npos) {
+        wanted = toNumber(value.substr(0, star)) * now.at(value.substr(star + 1)).get<double>();
     } else {
         wanted = toNumber(value);
     }
@@ -119,7 +131,6 @@ server::Gateway& gatewayOf(const app::Application& game) {
 
 Commands gameCommands(app::Application& game) {
     const auto stats = [&game, start = WallClock::now()] { return measure(game, start); };
-    const auto marked = std::make_shared<Stats>();
     return {
         {"wait", [](Arguments& line) { wait(line.seconds()); }},
         {"until", waitingCommand(until)},
@@ -138,8 +149,8 @@ Commands gameCommands(app::Application& game) {
         {"tree", [](Arguments&) { std::cout << visibleTree() << std::flush; }},
         {"shot", [&game](Arguments& line) { game.saveScreenshot(line.rest()); }},
         {"stats", [=](Arguments&) { std::cout << stats().dump() << std::endl; }},
-        {"mark", [=](Arguments&) { *marked = stats(); }},
-        {"check", [=](Arguments& line) { check(line, stats(), *marked); }},
+        {"mark", [=](Arguments&) { std::ofstream(markFile()) << stats(); }},
+        {"check", [=](Arguments& line) { check(line, stats()); }},
     };
 }
 

@@ -28,11 +28,12 @@ bool pathEndsWith(const Object& object, std::string_view tail) {
            pathEndsWith(*object.parent(), tail.substr(0, slash));
 }
 
-Object* findUnder(Object& object, std::string_view name) {
+/// Passes over as many matches as `skipped` says, and counts it down.
+Object* findUnder(Object& object, std::string_view name, int& skipped) {
     if (!object.isActive()) return nullptr;
-    if (pathEndsWith(object, name) && engine::isVisible(object)) return &object;
+    if (pathEndsWith(object, name) && engine::isVisible(object) && skipped-- == 0) return &object;
     for (int index = 0; index < object.childCount(); ++index) {
-        if (Object* match = findUnder(object.child(index), name)) return match;
+        if (Object* match = findUnder(object.child(index), name, skipped)) return match;
     }
     return nullptr;
 }
@@ -52,8 +53,11 @@ void forEachVisible(const Object& object, int depth, const auto& visit) {
 }  // namespace
 
 engine::ObjectRef findVisible(std::string_view name) {
+    const std::size_t mark = name.find('#');
+    int skipped = mark == name.npos ? 0 : std::stoi(std::string(name.substr(mark + 1))) - 1;
+    name = name.substr(0, mark);
     for (const engine::ObjectRef& root : engine::rootObjects()) {
-        if (Object* match = findUnder(*root, name)) return match;
+        if (Object* match = findUnder(*root, name, skipped)) return match;
     }
     return {};
 }

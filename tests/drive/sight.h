@@ -7,7 +7,7 @@
 #include "engine/scene/object.h"
 
 /// What a player can see. A name here is the tail of an object's path, such as "SuccessfulPanel/main/btnVideo", with
-/// "(Clone)" ignored.
+/// "(Clone)" ignored. "SkinButton#3" is the third match.
 namespace drive {
 
 /// The first visible match in the order of the tree; absent when there is none.

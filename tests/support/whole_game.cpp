@@ -1,5 +1,6 @@
 #include "support/whole_game.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/scene/scene.h"
@@ -20,5 +21,9 @@ void WholeGame::enterMain() {
 }
 
 void WholeGame::shot(const std::filesystem::path& file) { game_->saveScreenshot(file); }
+
+void WholeGame::keepShot(const std::string& name) {
+    if (const char* folder = std::getenv("COMETPOP_SHOTS")) shot(std::filesystem::path(folder) / (name + ".png"));
+}
 
 }  // namespace support

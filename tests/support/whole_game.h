@@ -22,6 +22,8 @@ public:
     void enterMain();
     /// Saves the screen as it stands, to look at.
     void shot(const std::filesystem::path& file);
+    /// The same, into the folder that COMETPOP_SHOTS names; nothing when it is not set.
+    void keepShot(const std::string& name);
     server::LocalServer& server() { return *game_->localServer(); }
 
 private:

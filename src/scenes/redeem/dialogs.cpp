@@ -30,27 +30,27 @@ Payout payout(kit::Node main, float y) {
 }  // namespace
 
 ObjectRef redeemDialog() {
-    auto [root, main] = kit::dialog("RedeemPanel", {.title = "Redeem", .height = 1400, .close = "CloseView"});
+    auto [root, main] = kit::dialog("RedeemPanel", {.title = "Redeem", .height = 1460, .close = "CloseView"});
     auto& dialog = root->add<RedeemPanelView>();
     main->get<engine::Button>("CloseView").onClick.add(&dialog, &RedeemPanelView::CloseView);
-    auto [gift, coin, amount] = payout(main, 400);
+    auto [gift, coin, amount] = payout(main, 430);
     dialog.m_ImgIcon = gift;
     dialog.m_ImgCoin = coin;
     dialog.m_TxtCoin = amount;
 
-    auto& account = kit::well(main, "Account", {.at = {0, 64}, .size = {800, 170}});
+    auto& account = kit::well(main, "Account", {.at = {0, 100}, .size = {800, 170}});
     kit::text(account, "Caption",
               {.at = {-70, 40}, .size = 36, .box = {580, 50}, .key = "YourAccount", .align = kit::Align::Start});
     dialog.m_TxtID = accountText(account, "m_TxtID", {-70, -24}, 580);
     kit::iconButton(account, "setBtnClick", {.at = {312, 0}, .icon = "glyph_pencil"})
         .onClick.add(&dialog, &RedeemPanelView::setBtnClick);
 
-    kit::text(main, "Task", {.at = {0, -104}, .size = 36, .box = {800, 140}, .key = "OrderTask"});
-    demoNotice(main, {0, -240}, 800);
-    kit::button(main, "redeemGame", {.at = {0, -400}, .label = "Redeem"})
+    kit::text(main, "Task", {.at = {0, -82}, .size = 36, .box = {800, 144}, .key = "OrderTask"});
+    demoNotice(main, {0, -234}, 800);
+    kit::button(main, "redeemGame", {.at = {0, -404}, .label = "Redeem"})
         .onClick.add(&dialog, &RedeemPanelView::redeemGame);
-    kit::text(main, "ByAgree", {.at = {0, -520}, .size = 34, .box = {800, 50}, .key = "ByAgree"});
-    kit::linkButton(main, "showTremsView", {.at = {0, -584}, .size = {600, 120}, .label = "TermsOfUse"})
+    kit::text(main, "ByAgree", {.at = {0, -540}, .size = 34, .box = {800, 50}, .key = "ByAgree"});
+    kit::linkButton(main, "showTremsView", {.at = {0, -604}, .size = {600, 120}, .label = "TermsOfUse"})
         .onClick.add(&dialog, &RedeemPanelView::showTremsView);
     return root;
 }

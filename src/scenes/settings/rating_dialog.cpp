@@ -61,7 +61,7 @@ void feedbackPage(Rating& rating, kit::Node main) {
     rating.starNode3 = starRow(page, "starNode3", 250, 88);
     kit::well(page, "Well", {.at = {0, 70}, .size = {800, 230}});
     rating.contracDes =
-        kit::text(page, "contracDes", {.at = {0, 70}, .size = 38, .box = {760, 210}, .markup = false}).object();
+        kit::text(page, "contracDes", {.at = {0, 70}, .size = 36, .box = {770, 210}, .markup = false}).object();
     kit::button(
         page, "copyUrl",
         {.at = {0, -170}, .size = {640, 150}, .label = "CopyUrl", .icon = "glyph_copy", .tone = kit::Tone::Blue})

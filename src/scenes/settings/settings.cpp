@@ -57,7 +57,7 @@ ObjectRef contactPanel(const std::string& name) {
     auto& panel = closable<ContactUs>(root);
     kit::bob(kit::picture(main, "Letter", {.at = {0, 240}, .size = 240, .image = "contact_letter"}), 8);
     kit::well(main, "Well", {.at = {0, -40}, .size = {800, 280}});
-    panel.Usdesc = kit::text(main, "Usdesc", {.at = {0, -40}, .size = 38, .box = {760, 250}, .markup = false});
+    panel.Usdesc = kit::text(main, "Usdesc", {.at = {0, -40}, .size = 36, .box = {770, 250}, .markup = false});
     kit::button(main, "copyUrl", {.at = {0, -320}, .label = "CopyUrl", .icon = "glyph_copy"})
         .onClick.add(&panel, &ContactUs::copyUrl);
     return root;

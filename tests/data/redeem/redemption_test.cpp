@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "core/global.h"
+#include "core/notification_center.h"
+#include "data/game_data.h"
+#include "data/other_data.h"
+#include "data/redeem/list_rows.h"
+#include "data/redeem/task_list.h"
+#include "data/redeem_award.h"
+#include "engine/platform/log.h"
+#include "game/level/game_host.h"
+#include "net/network_ctrl.h"
+#include "server/local_server.h"
+#include "shell/head_bar.h"
+#include "support/whole_game.h"
+
+using namespace drive;
+
+namespace {
+
+constexpr const char* orderMessage = "C2S_202202_duihuan";
+
+/// A player past the guides, with an account name and 5,000 diamonds.
+class Redemption : public testing::Test {
+protected:
+    Redemption() {
+        until("SelectGamePanel");
+        for (const char* button : {"scrollContent/101", "m_BtnConfirm", "btnSubmitLaterClick", "OpenTaskList",
+                                   "backBtnClick", "CloseLastView"}) {
+            go(button);
+        }
+        GameData::Info["userName"] = "Vega";
+        RedeemAward::updateDiamondNum(5000);
+        wait(0.5);
+    }
+
+    static void go(std::string_view button) {
+        wait(0.5);
+        tap(button);
+    }
+
+    static void openRedeemDialog() {
+        go("Button_Apply");
+        go("SmallCard");
+        wait(0.5);
+    }
+
+    static void listAnswers(const char* body) {
+        CashListPanelView::instance->S2C_202202_duihuan_list(Json::parse(body));
+    }
+    Json orders() { return game.server().game.player(OtherData::userid)["orders"]; }
+
+    support::WholeGame game;
+};
+
+TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) {
+    const std::pair<const char*, engine::Action> meanwhile[] = {
+        {"more presses",
+         [] {
+             const auto& button = visible("redeemGame").get<engine::Button>();
+             while (RedeemAward::getCurrentDiamond() == 5000) {
+                 button.onClick();
+                 step();
+             }
+         }},
+        {"the dialog closes", [] { visible("RedeemPanel/main/CloseView").get<engine::Button>().onClick(); }},
+        {"the scene is loaded again", [] { GameController::instance->restartGame(); }},
+    };
+    std::size_t placed = 0;
+    for (const auto& [what, happen] : meanwhile) {
+        SCOPED_TRACE(what);
+        openRedeemDialog();
+        game.server().gateway.dropBeforeAnswering(orderMessage);
+        tap("redeemGame");
+        happen();
+        until("RedeemSuccessPanel");
+        wait(10);
+        EXPECT_EQ(orders().size(), ++placed);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+
+        go("RedeemSuccessPanel/main/CloseView");
+        if (isVisible("CashListPanel")) go("backBtnClick");
+        RedeemAward::updateDiamondNum(2000);
+    }
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
+    openRedeemDialog();
+    RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);
+    go("redeemGame");
+    wait(1);
+    EXPECT_THAT(orders(), testing::IsEmpty());
+    EXPECT_THAT(visibleTree(), testing::HasSubstr("Your balance is too low"));
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 1000);
+
+    RedeemAward::updateDiamondNum(1000);
+    go("redeemGame");
+    until("RedeemSuccessPanel");
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
+}
+
+TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {
+    go("Button_Apply");
+    wait(2);
+    const auto sent = [before = NetWorkCtrl::Instance().seq] { return NetWorkCtrl::Instance().seq - before; };
+    listAnswers("{}");
+    listAnswers("{}");
+    wait(0.9);
+    EXPECT_EQ(sent(), 0);
+    wait(2);
+    EXPECT_EQ(sent(), 1);
+}
+
+TEST_F(Redemption, OddRowsAreSkippedOrShownSoundly) {
+    GameData::Info["gameType"] = 0;
+    go("Button_Apply");
+    wait(0.5);
+    EXPECT_TRUE(visible("imgHeadBg").get<engine::Image>().sprite) << "an unset game has a default";
+
+    listAnswers(R"({"data": {"props": [null, {
+        "orders": [7, {"type": 101, "amount": 1, "status": 1},
+                   {"type": 101, "amount": 2, "status": 1, "need1": 0, "video1": 0, "tag1": 0, "time1": 0}],
+        "cards": [{"id": "x"}, {"id": 1, "type": 999, "amount": 3, "currency": "ac2", "cost": 0}]}]}})");
+    step();
+    EXPECT_EQ(support::timesLogged("of the server is left out"), 3);
+    EXPECT_EQ(textOf("BigCard/bg/Payout"), "+2");
+    EXPECT_EQ(textOf("SmallCard/bg/Payout"), "+3");
+    EXPECT_FALSE(visible("SmallCard").get<IconScrollView>().imgGift->sprite);
+    EXPECT_EQ(visible("BigCard").get<TagScrollView>().bar->fill(), 1);
+    EXPECT_EQ(visible("SmallCard").get<IconScrollView>().progressBar->fill(), 1);
+}
+
+TEST_F(Redemption, AnAccountNameIsCutTo254Characters) {
+    go("Button_Apply");
+    go("btnModify");
+    go("m_InputID");
+    type(std::string(300, 'x'));
+    go("m_BtnSubmit");
+    EXPECT_EQ(GameData::Info["userName"], std::string(254, 'x'));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "core/basic.h"
+#include "core/global.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "data/other_data.h"
+#include "native/andrio.h"
+#include "shell/head_bar.h"
+#include "shell/root_controller.h"
+#include "shell/settings_panel.h"
+#include "support/fake_java.h"
+#include "support/listening.h"
+#include "support/whole_game.h"
+
+using namespace drive;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Settings : public testing::Test {
+protected:
+    Settings() {
+        game.enterMain();
+        wait(1);
+    }
+
+    static app::Options options() {
+        app::Options options = support::withoutRewards();
+        options.developer = true;
+        return options;
+    }
+
+    static void go(std::string_view button) {
+        wait(0.5);
+        tap(button);
+    }
+
+    /// Forgets what is only in memory, as the end of the program would.
+    static void reloadRecords() {
+        GameData::reset();
+        OtherData::reset();
+        LocalData::Instance().loadDataFromLocal();
+    }
+
+    static void rate(std::string_view star) {
+        Global::HeadCtr->openRatingPanel();
+        for (const std::string_view button : {std::string_view("gotoPage2"), star, {"btn_ok"}}) go(button);
+        wait(0.5);
+    }
+
+    support::WholeGame game{options()};
+    support::FakeJavaClass phone{support::appClass};
+};
+
+TEST_F(Settings, TheSwitchesSilenceTheGameAndAreStored) {
+    const auto isAudible = [] { return support::peakOf(support::listen(1)) > 0; };
+    const auto vibrates = [&] {
+        phone.takeCalls();
+        Andrio::setVibrator(30, 1);
+        return !phone.takeCalls().empty();
+    };
+    go("Button_Setting");
+    EXPECT_TRUE(isAudible());
+    EXPECT_TRUE(vibrates());
+
+    go("Sound");
+    go("Vibration");
+    EXPECT_FALSE(visible("Sound").get<SettingsSoundToggleButton>().IsActive());
+    reloadRecords();
+    support::listen(2);
+    EXPECT_FALSE(isAudible());
+    EXPECT_FALSE(vibrates());
+
+    go("Sound");
+    EXPECT_TRUE(visible("Sound").get<SettingsSoundToggleButton>().IsActive());
+    EXPECT_TRUE(isAudible());
+}
+
+TEST_F(Settings, AGoodRatingGoesToTheStoreAndIsRememberedAtOnce) {
+    rate("starBg4");
+    EXPECT_FALSE(isVisible("Rating"));
+    EXPECT_THAT(phone.takeCalls(), Contains(HasSubstr("markApp")));
+    reloadRecords();
+    EXPECT_EQ(OtherData::Info["isRating"], 1);
+}
+
+TEST_F(Settings, APoorRatingLeadsToTheFeedbackMail) {
+    rate("starBg3");
+    tap("onBtnConnectUs");
+    const auto calls = phone.takeCalls();
+    EXPECT_THAT(calls, Contains(HasSubstr("_Feedback_3_")));
+    EXPECT_THAT(calls, Not(Contains(HasSubstr("markApp"))));
+}
+
+TEST_F(Settings, TheDeveloperPanelShowsTheLastCodeAndTakesAToggleFromItsFirstChange) {
+    MainCtr::KRQ_inviteCode = "K42";
+    Global::HeadCtr->openGMNodePanel();
+    go("btn_AD");
+    EXPECT_TRUE(Basic::tmpDebug);
+    go("btn_flag");
+    EXPECT_TRUE(Global::showAward());
+    EXPECT_EQ(textOf("krq"), "krq:K42");
+
+    go("onBtnClose");
+    wait(0.5);
+    Global::HeadCtr->openGMNodePanel();
+    wait(0.5);
+    EXPECT_TRUE(Basic::tmpDebug && Global::showAward()) << "setting the toggles up changes nothing";
+}
+
+}  // namespace
