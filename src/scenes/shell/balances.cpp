@@ -36,9 +36,9 @@ ObjectRef counter(kit::Node parent, std::string_view name, const std::string& nu
     // It stands between the two counters, where nothing else ever is.
     const bool isLeft = currency.counterX < 0;
     auto& tip = kit::number(pill, "tips",
-                            {.at = {isLeft ? 246 : -278, 0},
+                            {.at = {isLeft ? 234 : -272, 0},
                              .size = 48,
-                             .box = {164, 64},
+                             .box = {140, 64},
                              .align = isLeft ? kit::Align::Start : kit::Align::End});
     tip.style.wrap = false;
     tip.object().setActive(false);

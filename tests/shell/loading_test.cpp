@@ -1,0 +1,70 @@
+#include "shell/loading.h"
+
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "support/connection.h"
+#include "support/whole_game.h"
+
+namespace {
+
+/// The start scene, facing a server that leaves every login unanswered.
+class LoadingScreen : public testing::Test {
+protected:
+    LoadingScreen() {
+        gateway.loginAnswer = nullptr;
+        setenv("COMETPOP_APP_KEY", gateway.credentials.appKey.c_str(), 1);
+        setenv("COMETPOP_APP_SECRET", gateway.credentials.appSecret.c_str(), 1);
+        app::Options options;
+        options.server = gateway.url();
+        game.emplace(options);
+        loading = engine::findComponent<Loading>();
+    }
+
+    /// The names of the phase pictures that show, run together.
+    static std::string phasesShown() {
+        std::string shown;
+        for (const auto& phase : engine::findObject("Phases")->children()) {
+            if (phase->isActive()) shown += phase->name;
+        }
+        return shown;
+    }
+
+    support::ScriptedGateway gateway;
+    std::optional<support::WholeGame> game;
+    engine::Ref<Loading> loading;
+};
+
+TEST_F(LoadingScreen, HoldsAtHalfUntilTheServerAnswersAndThenEntersTheGame) {
+    gateway.awaitLogin();
+    support::runSeconds(3);
+    EXPECT_EQ(loading->login_pro, 50);
+    EXPECT_EQ(loading->loasingBar->fill(), 0.5f);
+
+    gateway.loginAnswer = gateway.welcome();
+    gateway.drop();
+    ASSERT_TRUE(support::runUntil([&] { return loading->isLoginSuc; }));
+    EXPECT_GE(loading->login_pro, 95);
+    support::runFrames(7);
+    EXPECT_EQ(engine::currentScene(), "Main");
+    EXPECT_TRUE(drive::isVisible("CreditNode"));
+    for (const char* step : {"ALL_loading2", "ALL_loading3"}) EXPECT_EQ(support::timesLogged(step), 1) << step;
+}
+
+TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
+    EXPECT_EQ(phasesShown(), "");
+    loading->isLoginSuc = true;
+    const std::pair<int, const char*> cases[] = {
+        {1, "0"},  {12, "0"}, {13, "1"}, {25, "1"}, {26, "2"}, {37, "2"}, {38, "3"},  {50, "3"},
+        {51, "4"}, {62, "4"}, {63, "5"}, {87, "5"}, {88, "6"}, {99, "6"}, {100, "7"},
+    };
+    for (const auto& [points, picture] : cases) {
+        while (loading->login_pro < points) support::runFrames(1);
+        EXPECT_EQ(phasesShown(), picture) << points;
+    }
+}
+
+}  // namespace
