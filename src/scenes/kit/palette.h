@@ -12,7 +12,7 @@ inline constexpr Color night = Color::hex(0x1B1745);  ///< Dims the scene, and o
 inline constexpr Color white = Color::hex(0xFFFFFF), cream = Color::hex(0xFFF4E0), sand = Color::hex(0xF3DDB9);
 
 /// Text on cream: headings, body text, and what is switched off or matters less.
-inline constexpr Color cocoa = Color::hex(0x74431F), brown = Color::hex(0x8F5A34), faded = Color::hex(0xB99E91);
+inline constexpr Color cocoa = Color::hex(0x74431F), brown = Color::hex(0xA36A42), faded = Color::hex(0xB99E91);
 
 /// Deep enough to read on cream. Red is kept for danger and failure.
 inline constexpr Color green = Color::hex(0x35A83F), orange = Color::hex(0xF27A12), blue = Color::hex(0x2688E8),

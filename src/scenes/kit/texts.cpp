@@ -46,7 +46,8 @@ Text& number(Node parent, std::string_view path, TextSpec spec) {
 }
 
 Text& paragraph(Node parent, std::string_view path, TextSpec spec) {
-    Text& paragraph = text(parent, path, spec);
+    // Long texts lie in wells, where the usual brown is too faint.
+    Text& paragraph = write(parent, path, spec, Weight::Bold, Color::hex(0x8A5530));
     paragraph.style.horizontal = paragraph.style.vertical = Align::Start;
     paragraph.style.lineHeight = 1.4f;
     paragraph.object().add<engine::TextFitter>();
