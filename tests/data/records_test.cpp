@@ -271,7 +271,7 @@ TEST_F(Records, APlayerIsNewForLessThanADay) {
 }
 
 TEST_F(Records, TheLastVideoIsTimedOnTheLocalWallClock) {
-    setenv("TZ", "XXX-2", 1);
+    setenv("TZ", "EET-2", 1);
     tzset();
     LocalSave::get().setItem("lastShowReward", "yesterday");
     EXPECT_EQ(OtherData::GetLastShowReward(), 0);

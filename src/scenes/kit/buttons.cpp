@@ -77,23 +77,23 @@ engine::SpriteRef face(Tone tone) { return sprite(looks[int(tone)].picture); }
 
 Button& tappable(Node piece) { return piece->add<Button>(); }
 
-Text& caption(Button& button, std::string_view path, TextSpec spec) {
-    Text& words = number(button, path, spec);
+Text& caption(Button& button, std::string_view path, TextSpec look) {
+    Text& words = number(button, path, look);
     if (const auto ink = button.object().component<Ink>()) ink->add(words);
-    if (spec.color) words.color = *spec.color;
+    if (look.color) words.color = *look.color;
     return words;
 }
 
-Button& button(Node parent, std::string_view path, ButtonSpec spec) {
-    const Vec2 size = sizeOr(spec.size, {560, 150});
-    const Tone tone = spec.tone.value_or(Tone::Green);
-    Button& button = blankButton(parent, path, {spec.at, size, spec.from}, tone);
+Button& button(Node parent, std::string_view path, ButtonSpec look) {
+    const Vec2 size = sizeOr(look.size, {560, 150});
+    const Tone tone = look.tone.value_or(Tone::Green);
+    Button& button = blankButton(parent, path, {look.at, size, look.from}, tone);
 
     const float edge = size.y * 0.28f, y = size.y * lift;
     float iconRoom = 0;
-    if (!spec.icon.empty()) {
-        const float iconSize = size.y * (spec.icon.starts_with("glyph_") ? 0.48f : 0.62f);
-        addIcon(button, spec.icon, {(iconSize - size.x) / 2 + edge, y}, iconSize, tone);
+    if (!look.icon.empty()) {
+        const float iconSize = size.y * (look.icon.starts_with("glyph_") ? 0.48f : 0.62f);
+        addIcon(button, look.icon, {(iconSize - size.x) / 2 + edge, y}, iconSize, tone);
         iconRoom = iconSize + 12;
     }
     const Vec2 box{size.x - 2 * edge - iconRoom, size.y * 0.62f};
@@ -101,35 +101,35 @@ Button& button(Node parent, std::string_view path, ButtonSpec spec) {
             {.at = {iconRoom / 2, y},
              .size = std::min(size.y * 0.38f, 64.f),
              .box = box,
-             .key = spec.label,
-             .text = spec.text});
+             .key = look.label,
+             .text = look.text});
     return button;
 }
 
-Button& videoButton(Node parent, std::string_view path, ButtonSpec spec) {
-    if (spec.icon.empty()) spec.icon = "kit_video";
-    spec.tone = spec.tone.value_or(Tone::Orange);
-    return button(parent, path, spec);
+Button& videoButton(Node parent, std::string_view path, ButtonSpec look) {
+    if (look.icon.empty()) look.icon = "kit_video";
+    look.tone = look.tone.value_or(Tone::Orange);
+    return button(parent, path, look);
 }
 
-Button& quietButton(Node parent, std::string_view path, ButtonSpec spec) {
-    spec.size = sizeOr(spec.size, {480, 124});
-    spec.tone = spec.tone.value_or(Tone::Cream);
-    return button(parent, path, spec);
+Button& quietButton(Node parent, std::string_view path, ButtonSpec look) {
+    look.size = sizeOr(look.size, {480, 124});
+    look.tone = look.tone.value_or(Tone::Cream);
+    return button(parent, path, look);
 }
 
-Button& iconButton(Node parent, std::string_view path, ButtonSpec spec) {
-    const Vec2 size = sizeOr(spec.size, Vec2{124});
-    const Tone tone = spec.tone.value_or(Tone::Blue);
-    Button& button = blankButton(parent, path, {spec.at, size, spec.from}, tone);
-    addIcon(button, spec.icon, {0, size.y * lift}, size.y * 0.56f, tone);
+Button& iconButton(Node parent, std::string_view path, ButtonSpec look) {
+    const Vec2 size = sizeOr(look.size, Vec2{124});
+    const Tone tone = look.tone.value_or(Tone::Blue);
+    Button& button = blankButton(parent, path, {look.at, size, look.from}, tone);
+    addIcon(button, look.icon, {0, size.y * lift}, size.y * 0.56f, tone);
     return button;
 }
 
-Button& linkButton(Node parent, std::string_view path, ButtonSpec spec) {
-    const Vec2 size = sizeOr(spec.size, {380, 120});
-    Button& button = tappable(make(parent, path, {spec.at, size, spec.from}));
-    label(button, "Text", {.size = 38, .box = size, .key = spec.label, .text = spec.text, .color = palette::blue});
+Button& linkButton(Node parent, std::string_view path, ButtonSpec look) {
+    const Vec2 size = sizeOr(look.size, {380, 120});
+    Button& button = tappable(make(parent, path, {look.at, size, look.from}));
+    label(button, "Text", {.size = 38, .box = size, .key = look.label, .text = look.text, .color = palette::blue});
     return button;
 }
 

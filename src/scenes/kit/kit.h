@@ -22,7 +22,7 @@
 /// way are made too and cover their parent. It returns the piece's main component: store it in a field, adjust it, or
 /// use it as the next parent.
 ///
-/// Every spec begins with `at`, where the piece's centre goes, and `size`, and ends with `from`, the point of the
+/// Every look begins with `at`, where the piece's centre goes, and `size`, and ends with `from`, the point of the
 /// parent that `at` is measured from (its centre unless you say otherwise). y is up. Keep touch targets at 120 or more,
 /// text at 34 or more, and `margin` clear at the edges. Only controls, dialogs and sheets take touches.
 namespace kit {
@@ -78,7 +78,7 @@ struct DialogSpec {
 inline constexpr float ribbonRoom = 130;
 
 /// A cream card, "main", in the middle of the dimmed scene. The dimming follows main's scale as it pops.
-Panel dialog(std::string name, DialogSpec spec = {});
+Panel dialog(std::string name, DialogSpec look = {});
 
 struct SheetSpec {
     std::string title;             ///< A key, shown as "main/Header/Title".
@@ -88,7 +88,7 @@ struct SheetSpec {
 inline constexpr float headerHeight = 200;
 
 /// A page of evening sky with a header. "main" covers the screen. Put cards and `number` texts on it.
-Panel sheet(std::string name, SheetSpec spec = {});
+Panel sheet(std::string name, SheetSpec look = {});
 
 /// The parts of those two, for a panel of another shape. A backdrop dims the whole screen and blocks it.
 engine::Image& backdrop(Node parent, std::string_view path = "Backdrop");
@@ -115,7 +115,7 @@ struct PlateSpec {
 };
 
 /// A rounded shape of flat colour.
-engine::Image& plate(Node parent, std::string_view path, PlateSpec spec = {});
+engine::Image& plate(Node parent, std::string_view path, PlateSpec look = {});
 
 struct TagSpec {
     Vec2 at{0};
@@ -126,7 +126,7 @@ struct TagSpec {
 };
 
 /// A small coloured pill with white words, its child "Text".
-engine::Image& tag(Node parent, std::string_view path, TagSpec spec = {});
+engine::Image& tag(Node parent, std::string_view path, TagSpec look = {});
 
 // Texts. They wrap and shrink to stay in their box.
 
@@ -143,13 +143,13 @@ struct TextSpec {
 };
 
 /// Brown body text, on cream.
-engine::Text& text(Node parent, std::string_view path, TextSpec spec = {});
+engine::Text& text(Node parent, std::string_view path, TextSpec look = {});
 /// Heavier and darker: a heading or a name, on cream.
-engine::Text& label(Node parent, std::string_view path, TextSpec spec = {});
+engine::Text& label(Node parent, std::string_view path, TextSpec look = {});
 /// White with a dark outline, so that it reads on anything: amounts, countdowns, words over the scene.
-engine::Text& number(Node parent, std::string_view path, TextSpec spec = {});
+engine::Text& number(Node parent, std::string_view path, TextSpec look = {});
 /// Body text from the top left that grows as tall as it needs, for a `list`. Only the box's width counts.
-engine::Text& paragraph(Node parent, std::string_view path, TextSpec spec = {});
+engine::Text& paragraph(Node parent, std::string_view path, TextSpec look = {});
 
 // Pictures
 
@@ -166,7 +166,7 @@ struct PictureSpec {
     Vec2 from = centre;
 };
 
-engine::Image& picture(Node parent, std::string_view path, PictureSpec spec = {});
+engine::Image& picture(Node parent, std::string_view path, PictureSpec look = {});
 
 struct GlowSpec {
     Vec2 at{0};
@@ -176,8 +176,8 @@ struct GlowSpec {
 };
 
 /// Soft light, and slowly turning rays. Make them before the prize that they stand behind.
-ObjectRef glow(Node parent, std::string_view path = "Glow", GlowSpec spec = {});
-ObjectRef rays(Node parent, std::string_view path = "Rays", GlowSpec spec = {});
+ObjectRef glow(Node parent, std::string_view path = "Glow", GlowSpec look = {});
+ObjectRef rays(Node parent, std::string_view path = "Rays", GlowSpec look = {});
 
 // Buttons. The picture is on the button's own object, the words are its child "Text", and a glyph its child "Icon".
 
@@ -196,19 +196,19 @@ struct ButtonSpec {
 };
 
 /// Green confirms; blue leads elsewhere; red gives something up; grey cannot be used yet.
-engine::Button& button(Node parent, std::string_view path, ButtonSpec spec = {});
+engine::Button& button(Node parent, std::string_view path, ButtonSpec look = {});
 /// Orange with a play mark: a video comes first.
-engine::Button& videoButton(Node parent, std::string_view path, ButtonSpec spec = {});
+engine::Button& videoButton(Node parent, std::string_view path, ButtonSpec look = {});
 /// Cream with brown words: it declines.
-engine::Button& quietButton(Node parent, std::string_view path, ButtonSpec spec = {});
+engine::Button& quietButton(Node parent, std::string_view path, ButtonSpec look = {});
 /// Round, usually blue, with only its icon.
-engine::Button& iconButton(Node parent, std::string_view path, ButtonSpec spec = {});
+engine::Button& iconButton(Node parent, std::string_view path, ButtonSpec look = {});
 /// Blue words with no picture, such as a link to the terms.
-engine::Button& linkButton(Node parent, std::string_view path, ButtonSpec spec = {});
+engine::Button& linkButton(Node parent, std::string_view path, ButtonSpec look = {});
 /// Makes a button of any piece.
 engine::Button& tappable(Node piece);
 /// Further words on a button, such as an amount, in the button's own ink.
-engine::Text& caption(engine::Button& button, std::string_view path, TextSpec spec = {});
+engine::Text& caption(engine::Button& button, std::string_view path, TextSpec look = {});
 
 // Amounts
 
@@ -221,7 +221,7 @@ struct CounterSpec {
 };
 
 /// A balance: a dark pill with an icon over its left end. Returns the amount's text.
-engine::Text& counter(Node parent, std::string_view path, CounterSpec spec = {});
+engine::Text& counter(Node parent, std::string_view path, CounterSpec look = {});
 
 struct BarSpec {
     Vec2 at{0};
@@ -233,11 +233,11 @@ struct BarSpec {
 };
 
 /// Returns the image to fill, the object at `path`. Its track lies just behind it, named like it with "Track" added.
-engine::Image& progressBar(Node parent, std::string_view path, BarSpec spec = {});
+engine::Image& progressBar(Node parent, std::string_view path, BarSpec look = {});
 /// The same, filled clockwise. Usually 360 across.
 engine::Image& ring(Node parent, std::string_view path, Place place = {});
 /// A bar with a child "Text" across it. It only shows a value, unless it has a handle.
-engine::Slider& slider(Node parent, std::string_view path, BarSpec spec = {}, bool withHandle = false);
+engine::Slider& slider(Node parent, std::string_view path, BarSpec look = {}, bool withHandle = false);
 
 // Lists
 
@@ -251,11 +251,11 @@ struct ListSpec {
 };
 
 /// A scrolling column, row or grid. Its items go under `content`, which is "<path>/Viewport/Content".
-engine::ScrollView& list(Node parent, std::string_view path, ListSpec spec = {});
+engine::ScrollView& list(Node parent, std::string_view path, ListSpec look = {});
 /// The same arrangements, centred and without scrolling. Hidden children leave no gap.
 ObjectRef column(Node parent, std::string_view path, Place place = {}, float spacing = 24);
 ObjectRef row(Node parent, std::string_view path, Place place = {}, float spacing = 24);
-ObjectRef grid(Node parent, std::string_view path, ListSpec spec);
+ObjectRef grid(Node parent, std::string_view path, ListSpec look);
 
 // Entry
 
@@ -268,9 +268,9 @@ struct ToggleSpec {
 };
 
 /// A tick box with words beside it. Its children are "Background", "Checkmark" and "Label".
-engine::Toggle& toggle(Node parent, std::string_view path, ToggleSpec spec = {});
+engine::Toggle& toggle(Node parent, std::string_view path, ToggleSpec look = {});
 /// A tile to pick, with the same children: "Background" is a picture for you to set, above the words.
-engine::Toggle& choice(Node parent, std::string_view path, ToggleSpec spec = {});
+engine::Toggle& choice(Node parent, std::string_view path, ToggleSpec look = {});
 
 struct FieldSpec {
     Vec2 at{0};
@@ -280,7 +280,7 @@ struct FieldSpec {
     Vec2 from = centre;
 };
 
-engine::InputField& inputField(Node parent, std::string_view path, FieldSpec spec = {});
+engine::InputField& inputField(Node parent, std::string_view path, FieldSpec look = {});
 
 /// Keeps a dialog out of sight and out of reach for a moment whenever it opens, so that the player first sees what
 /// brought it about.

@@ -38,41 +38,41 @@ LineLayout& lineUp(Object& object, bool horizontal, float spacing) {
     return line;
 }
 
-engine::LayoutGroup& arrange(Object& object, const ListSpec& spec) {
-    const engine::Padding padding{spec.padding, spec.padding, spec.padding, spec.padding};
-    if (spec.horizontal || spec.cell.x == 0) {
-        LineLayout& line = lineUp(object, spec.horizontal, spec.spacing);
+engine::LayoutGroup& arrange(Object& object, const ListSpec& look) {
+    const engine::Padding padding{look.padding, look.padding, look.padding, look.padding};
+    if (look.horizontal || look.cell.x == 0) {
+        LineLayout& line = lineUp(object, look.horizontal, look.spacing);
         line.padding = padding;
         return line;
     }
     auto& grid = object.add<engine::GridLayout>();
-    grid.cellSize = spec.cell;
-    grid.spacing = Vec2{spec.spacing};
+    grid.cellSize = look.cell;
+    grid.spacing = Vec2{look.spacing};
     grid.padding = padding;
     return grid;
 }
 
 }  // namespace
 
-engine::ScrollView& list(Node parent, std::string_view path, ListSpec spec) {
-    auto& view = make(parent, path, {spec.at, spec.size, spec.from}).add<engine::ScrollView>();
-    view.horizontal = spec.horizontal;
-    view.vertical = !spec.horizontal;
+engine::ScrollView& list(Node parent, std::string_view path, ListSpec look) {
+    auto& view = make(parent, path, {look.at, look.size, look.from}).add<engine::ScrollView>();
+    view.horizontal = look.horizontal;
+    view.vertical = !look.horizontal;
 
     Object& viewport = make(view, "Viewport", {});
     viewport.add<engine::ClipRect>();
     const engine::Anchoring hanging =
-        spec.horizontal ? engine::Anchoring{bottomLeft, topLeft, left} : engine::Anchoring{topLeft, topRight, top};
+        look.horizontal ? engine::Anchoring{bottomLeft, topLeft, left} : engine::Anchoring{topLeft, topRight, top};
     view.content = Object::create("Content", viewport, hanging);
-    auto& layout = arrange(*view.content, spec);
+    auto& layout = arrange(*view.content, look);
     layout.fitWidth = view.horizontal;
     layout.fitHeight = view.vertical;
 
-    const Place edge = spec.horizontal ? Place{{0, 11}, {0, 10}, bottom} : Place{{-11, 0}, {10, 0}, right};
+    const Place edge = look.horizontal ? Place{{0, 11}, {0, 10}, bottom} : Place{{-11, 0}, {10, 0}, right};
     auto& mark = plate(view, "ScrollMark",
                        {.at = edge.at, .size = edge.size, .color = Color::hex(0xD2A46C, 0.8f), .from = edge.from});
     mark.setEnabled(false);
-    mark.object().add<ScrollMark>(view.content, spec.horizontal);
+    mark.object().add<ScrollMark>(view.content, look.horizontal);
     return view;
 }
 
@@ -84,8 +84,8 @@ ObjectRef row(Node parent, std::string_view path, Place place, float spacing) {
     return lineUp(make(parent, path, place), true, spacing).object();
 }
 
-ObjectRef grid(Node parent, std::string_view path, ListSpec spec) {
-    return arrange(make(parent, path, {spec.at, spec.size, spec.from}), spec).object();
+ObjectRef grid(Node parent, std::string_view path, ListSpec look) {
+    return arrange(make(parent, path, {look.at, look.size, look.from}), look).object();
 }
 
 }  // namespace kit

@@ -61,20 +61,20 @@ engine::Text& ribbon(Node parent, std::string_view path, const std::string& key,
     return title;
 }
 
-Panel dialog(std::string name, DialogSpec spec) {
+Panel dialog(std::string name, DialogSpec look) {
     const ObjectRef root = panelRoot(std::move(name));
     Image& dim = backdrop(root);
-    const Place place{.size = {spec.width, spec.height}};
-    const ObjectRef main = spec.card ? card(root, "main", place).object() : *group(root, "main", place);
+    const Place place{.size = {look.width, look.height}};
+    const ObjectRef main = look.card ? card(root, "main", place).object() : *group(root, "main", place);
     dim.object().add<Dimmer>(dim, main);
 
-    if (!spec.title.empty()) {
+    if (!look.title.empty()) {
         // A close button takes the corner, where a full ribbon's tail would be.
-        const float width = spec.width + (spec.close.empty() ? -40 : -130);
-        ribbon(main, "Ribbon", spec.title, {.at = {0, -14}, .size = {width, 0}, .from = top});
+        const float width = look.width + (look.close.empty() ? -40 : -130);
+        ribbon(main, "Ribbon", look.title, {.at = {0, -14}, .size = {width, 0}, .from = top});
     }
-    if (!spec.close.empty()) {
-        iconButton(main, spec.close,
+    if (!look.close.empty()) {
+        iconButton(main, look.close,
                    {.at = {-14, -14}, .size = 120, .icon = "glyph_close", .tone = Tone::Red, .from = topRight});
     }
     return {root, main};
@@ -90,7 +90,7 @@ void letPlayShow(Node panel) {
             .drive("Shield", [](engine::Object& shield, float time) { shield.setActive(time <= hidden); }));
 }
 
-Panel sheet(std::string name, SheetSpec spec) {
+Panel sheet(std::string name, SheetSpec look) {
     const ObjectRef root = panelRoot(std::move(name));
     // The page slides in and out, and meanwhile what it does not cover yet stays out of reach.
     make(root, "Shield", {.size = 4 * 1920}).add<Image>().blocksTouch = true;
@@ -99,10 +99,10 @@ Panel sheet(std::string name, SheetSpec spec) {
 
     Image& header =
         surface(main, "Header", {.at = {0, -headerHeight / 2}, .size = {0, headerHeight}, .from = top}, "kit_header");
-    number(header, "Title", {.at = {0, 8}, .size = 68, .box = {680, 120}, .key = spec.title}).decoration =
+    number(header, "Title", {.at = {0, 8}, .size = 68, .box = {680, 120}, .key = look.title}).decoration =
         outlined(titleInk);
-    if (!spec.back.empty())
-        iconButton(main, spec.back, {.at = {margin + 62, -92}, .icon = "glyph_back", .from = topLeft});
+    if (!look.back.empty())
+        iconButton(main, look.back, {.at = {margin + 62, -92}, .icon = "glyph_back", .from = topLeft});
     return {root, main};
 }
 

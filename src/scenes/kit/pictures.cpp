@@ -44,43 +44,43 @@ Image& highlight(Node parent, std::string_view path, Place place) {
     return surface(parent, path, place, "kit_highlight");
 }
 
-Image& plate(Node parent, std::string_view path, PlateSpec spec) {
-    Image& plate = surface(parent, path, {spec.at, spec.size, spec.from}, "kit_plate");
-    plate.color = spec.color;
-    plate.borderScale = spec.radius / 64;
+Image& plate(Node parent, std::string_view path, PlateSpec look) {
+    Image& plate = surface(parent, path, {look.at, look.size, look.from}, "kit_plate");
+    plate.color = look.color;
+    plate.borderScale = look.radius / 64;
     return plate;
 }
 
-Image& tag(Node parent, std::string_view path, TagSpec spec) {
-    Image& pill = plate(parent, path, {.at = spec.at, .size = spec.size, .color = spec.color, .from = spec.from});
+Image& tag(Node parent, std::string_view path, TagSpec look) {
+    Image& pill = plate(parent, path, {.at = look.at, .size = look.size, .color = look.color, .from = look.from});
     label(pill, "Text",
-          {.size = spec.size.y * 0.56f,
-           .box = spec.size - Vec2{32, 8},
-           .key = spec.label,
-           .text = spec.text,
+          {.size = look.size.y * 0.56f,
+           .box = look.size - Vec2{32, 8},
+           .key = look.label,
+           .text = look.text,
            .color = palette::white});
     return pill;
 }
 
-Image& picture(Node parent, std::string_view path, PictureSpec spec) {
-    const engine::SpriteRef shown = sprite(spec.image);
+Image& picture(Node parent, std::string_view path, PictureSpec look) {
+    const engine::SpriteRef shown = sprite(look.image);
     auto& image =
-        make(parent, path, {spec.at, shown ? sizeOr(spec.size, shown->size()) : spec.size, spec.from}).add<Image>();
+        make(parent, path, {look.at, shown ? sizeOr(look.size, shown->size()) : look.size, look.from}).add<Image>();
     image.sprite = shown;
-    image.color = spec.color;
+    image.color = look.color;
     image.keepAspect = !shown || shown->border() == engine::Vec4{0};
     return image;
 }
 
-ObjectRef glow(Node parent, std::string_view path, GlowSpec spec) {
-    Image& light = surface(parent, path, {spec.at, spec.size, spec.from}, "kit_glow");
-    light.color = spec.color;
+ObjectRef glow(Node parent, std::string_view path, GlowSpec look) {
+    Image& light = surface(parent, path, {look.at, look.size, look.from}, "kit_glow");
+    light.color = look.color;
     return light.object();
 }
 
-ObjectRef rays(Node parent, std::string_view path, GlowSpec spec) {
-    Image& light = surface(parent, path, {spec.at, spec.size, spec.from}, "kit_rays");
-    light.color = spec.color;
+ObjectRef rays(Node parent, std::string_view path, GlowSpec look) {
+    Image& light = surface(parent, path, {look.at, look.size, look.from}, "kit_rays");
+    light.color = look.color;
     spin(light);
     return light.object();
 }

@@ -65,11 +65,11 @@ struct MenuButton {
     void (GameController::*action)();
 };
 
-ObjectRef menuButton(GameController& host, kit::Node parent, std::string_view name, const MenuButton& spec) {
-    auto& plate = kit::picture(parent, name, {.at = spec.at, .size = {152, 160}, .image = "menu_plate"});
-    kit::picture(plate, "Icon", {.at = {0, 14}, .size = 122, .image = spec.image});
-    kit::number(plate, "Text", {.at = {0, -72}, .size = 36, .box = {216, 50}, .key = spec.label}).style.wrap = false;
-    kit::tappable(plate).onClick.add(&host, spec.action);
+ObjectRef menuButton(GameController& host, kit::Node parent, std::string_view name, const MenuButton& look) {
+    auto& plate = kit::picture(parent, name, {.at = look.at, .size = {152, 160}, .image = "menu_plate"});
+    kit::picture(plate, "Icon", {.at = {0, 14}, .size = 122, .image = look.image});
+    kit::number(plate, "Text", {.at = {0, -72}, .size = 36, .box = {216, 50}, .key = look.label}).style.wrap = false;
+    kit::tappable(plate).onClick.add(&host, look.action);
     return plate.object();
 }
 
@@ -84,8 +84,8 @@ void buildHud(kit::Node parent) {
 }
 
 void buildHomeMenu(GameController& host, kit::Node parent) {
-    const auto button = [&](std::string_view name, const MenuButton& spec) {
-        return menuButton(host, parent, name, spec);
+    const auto button = [&](std::string_view name, const MenuButton& look) {
+        return menuButton(host, parent, name, look);
     };
     constexpr float x = 416, upper = 520, lower = 300;
     host.Button_Setting =

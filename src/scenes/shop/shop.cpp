@@ -65,9 +65,9 @@ void unlockGroups(ShopPlaneView& shop, kit::Node main) {
     const auto tip = [](kit::Node group, const char* key) -> engine::Text& {
         return kit::label(group, "UnlockTipText", {.at = {0, -592}, .size = 46, .box = {900, 80}, .key = key});
     };
-    const kit::ButtonSpec spec{.at = {0, buttonHeight}, .size = {680, 150}};
+    const kit::ButtonSpec look{.at = {0, buttonHeight}, .size = {680, 150}};
     const auto labelled = [&](const char* label, const char* icon, kit::Tone tone) {
-        return kit::ButtonSpec{spec.at, spec.size, label, "", icon, tone};
+        return kit::ButtonSpec{look.at, look.size, label, "", icon, tone};
     };
 
     const ObjectRef use = kit::group(main, "Use");
@@ -79,7 +79,7 @@ void unlockGroups(ShopPlaneView& shop, kit::Node main) {
     auto& buy = kit::button(price, "UnlockButton", labelled("", "head_coin", kit::Tone::Blue));
     shop.UnlockBtnInfos = {
         {{WatchAds},
-         kit::videoButton(videos, "UnlockButton", spec),
+         kit::videoButton(videos, "UnlockButton", look),
          {},
          tip(videos, "SkinForVideos"),
          progress(videos)},
