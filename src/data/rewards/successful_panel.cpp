@@ -75,7 +75,9 @@ void SuccessfulPanel::open() {
 }
 
 void SuccessfulPanel::showMultipliers() {
-    const std::vector<int> multipliers = GameConfig::diamond_multiple_mid();
+    std::vector<int> multipliers = GameConfig::diamond_multiple_mid();
+    // With too short a list from the server, the panel would never open and never let the player on.
+    if (multipliers.size() < 3) multipliers = {20, 15, 10};
     maxNumber = multipliers.at(0);
     midNumber = multipliers.at(1);
     minNumber = multipliers.at(2);

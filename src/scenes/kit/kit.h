@@ -22,9 +22,9 @@
 /// way are made too and cover their parent. It returns the piece's main component: store it in a field, adjust it, or
 /// use it as the next parent.
 ///
-/// Every look begins with `at`, where the piece's centre goes, and `size`, and ends with `from`, the point of the
-/// parent that `at` is measured from (its centre unless you say otherwise). y is up. Keep touch targets at 120 or more,
-/// text at 34 or more, and `margin` clear at the edges. Only controls, dialogs and sheets take touches.
+/// Every description begins with `at`, where the piece's centre goes, and `size`, and ends with `from`, the point of
+/// the parent that `at` is measured from (its centre unless you say otherwise). y is up. Keep touch targets at 120 or
+/// more, text at 34 or more, and `margin` clear at the edges. Only controls, dialogs and sheets take touches.
 namespace kit {
 
 using engine::Align;

@@ -85,9 +85,10 @@ TEST_F(ResultPanels, AVideoHoldsThePointerAndPaysOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(LevelManager::Instance->CurrentStage, 1);
 }
 
-TEST_F(ResultPanels, NoThanksComesLateAndTakesTheBaseRewardWhichNoDivisorCanSpoil) {
+TEST_F(ResultPanels, NoThanksComesLateAndTakesTheBaseRewardWhichNoSettingCanSpoil) {
     game.enterMain();
     offerOnlyVideos();
+    GameConfig::onlineConfig["output2"] = {7};
     for (const int divisor : {0, -3}) {
         GameConfig::onlineConfig["output1"] = divisor;
         reach("btnVideo");
