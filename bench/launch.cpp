@@ -1,43 +1,65 @@
-#include "launch.h"
+#include <algorithm>
 
-#include <chrono>
-#include <iostream>
-#include <stdexcept>
+#include <fmt/format.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "drive/hands.h"
+#include "engine/platform/clock.h"
+#include "measured_game.h"
+#include "measures.h"
+#include "reference.h"
+#include "tour.h"
 
 namespace bench {
+namespace {
 
-Launch measureLaunch(const std::function<void(const engine::Action&)>& program) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
-    const auto [reading, writing] = ends;
+constexpr int launches = 9;
 
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot start a process");
-    if (child == 0) {
-        try {
-            program([end = writing] { close(end); });
-        } catch (const std::exception& error) {
-            std::cerr << error.what() << std::endl;
-            _exit(EXIT_FAILURE);
-        }
-        _exit(EXIT_SUCCESS);
+/// Each of these returns what `gauge` reads when the first frame has been drawn.
+Json launchBareWindow(double (*gauge)()) {
+    const engine::Window window(engine::Window::Kind::OffScreen);
+    const BareWindow bare;
+    bare.clear();
+    bare.finish();
+    return gauge();
+}
+
+Json launchGame(double (*gauge)()) {
+    MeasuredGame game;
+    game.openWindow();
+    while (game.application().drawCalls() == 0) {
+        if (engine::clock::playTime() > 1) throw std::runtime_error("the game draws nothing");
+        game.runFrame();
     }
+    return gauge();
+}
 
-    // Nothing is ever written: the read ends when the child closes its end.
-    close(writing);
-    for (char byte; read(reading, &byte, 1) > 0;) continue;
-    const std::chrono::duration<double, std::milli> untilFirstFrame = std::chrono::steady_clock::now() - start;
-    close(reading);
+double millisToFirstFrame(Json (*launch)(double (*)())) {
+    const double start = nowMillis();
+    return double(inOwnProcess([=] { return launch(nowMillis); })) - start;
+}
 
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) < 0 || status != 0) throw std::runtime_error("a measured launch failed");
-    return {untilFirstFrame.count(), double(usage.ru_maxrss) / 1024};
+}  // namespace
+
+void measureLaunch(Report& report) {
+    // The quickest of several, in turns, which leaves out a cold disk and a busy moment.
+    double bare = INFINITY, game = INFINITY;
+    for (int i = 0; i < launches; ++i) {
+        bare = std::min(bare, millisToFirstFrame(launchBareWindow));
+        game = std::min(game, millisToFirstFrame(launchGame));
+    }
+    report.atMost(2, "launch / bare window", game / bare, fmt::format("{:.0f} ms / {:.0f} ms", game, bare));
+}
+
+void measureMemory(Report& report) {
+    const double bare = inOwnProcess([] { return launchBareWindow(peakMegabytes); });
+    const double played = inOwnProcess([] {
+        MeasuredGame game;
+        game.openWindow();
+        drive::setFrameRunner([&] { game.runFrame(); });
+        playTour();
+        return peakMegabytes();
+    });
+    report.atMost(1.4, "peak memory / bare window", played / bare, fmt::format("{:.0f} MB / {:.0f} MB", played, bare));
 }
 
 }  // namespace bench

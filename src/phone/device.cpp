@@ -90,15 +90,17 @@ Locale Locale::ofSystem() {
 }
 
 std::string installationId() {
-    const std::string fresh = codec::toHex(codec::randomBytes(idDigits / 2));
-    if (engine::desktop::dataFolder().empty()) return fresh;
+    const auto freshId = [] { return codec::toHex(codec::randomBytes(idDigits / 2)); };
+    if (engine::desktop::dataFolder().empty()) return freshId();
 
     const std::filesystem::path file = engine::desktop::dataFolder() / "device-id";
-    std::string kept;
-    std::ifstream(file) >> kept;
-    if (isId(kept)) return kept;
-    if (!(std::ofstream(file) << fresh << std::endl)) engine::log::error("Could not write " + file.string());
-    return fresh;
+    std::string id;
+    std::ifstream(file) >> id;
+    if (!isId(id)) {
+        id = freshId();
+        if (!(std::ofstream(file) << id << std::endl)) engine::log::error("Could not write " + file.string());
+    }
+    return id;
 }
 
 }  // namespace phone

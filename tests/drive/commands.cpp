@@ -129,6 +129,8 @@ server::Gateway& gatewayOf(const app::Application& game) {
 
 }  // namespace
 
+Json gameStats(const app::Application& game) { return measure(game, WallClock::now()); }
+
 Commands gameCommands(app::Application& game) {
     const auto stats = [&game, start = WallClock::now()] { return measure(game, start); };
     return {

@@ -8,6 +8,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/backend/world_pass.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -86,8 +87,8 @@ public:
         const Size size = glm::min(screen::pixels(), windowPixels);
         const Destination window{
             gl::windowFramebuffer, {windowPixels, windowHasAlpha_}, (windowPixels - size) / 2, size};
-        // The first frame is kept light, so that the window shows something at once.
-        if (frames_ < 2 && ++frames_ == 2) warmUp(window);
+        // Not before a frame has drawn something, so that the window shows a picture at once.
+        if (drawCalls_ > 0 && !std::exchange(isWarm_, true)) warmUp(window);
 
         const long long callsBefore = gl::drawCalls();
         drawScreen(window);
@@ -107,8 +108,7 @@ public:
 
         CanvasList list(quads_, destination);
         paintCanvases(list);
-        glDisable(GL_DEPTH_TEST);
-        quads_.flush(glm::scale(Mat4{1}, Vec3{2.f / screenUnits, 1}));
+        flushCanvases();
     }
 
     void drawCamera(const Camera& camera, const Destination& destination) {
@@ -120,6 +120,8 @@ public:
 
 private:
     void begin(const Destination& destination) {
+        // One scene's pictures are rarely those of another.
+        if (std::exchange(scene_, currentScene()) != currentScene()) sheet_.startAfresh();
         sheet_.prepare(screen::pixelsPerUnit());
         glBindFramebuffer(GL_FRAMEBUFFER, destination.framebuffer);
         glViewport(destination.corner.x, destination.corner.y, destination.size.x, destination.size.y);
@@ -147,10 +149,21 @@ private:
         resolveWorld(destination);
     }
 
+    void flushCanvases() {
+        glDisable(GL_DEPTH_TEST);
+        quads_.flush(glm::scale(Mat4{1}, Vec3{2.f / screenUnits, 1}));
+    }
+
+    /// Does at once, behind the loading screen, what would otherwise hold up a frame of play. It spoils the picture.
     void warmUp(const Destination& destination) {
         begin(destination);
+        sheet_.reserve();
         enterWorld(destination).warmUp();
         resolveWorld(destination);
+
+        // As a dimmed backdrop is drawn.
+        CanvasList(quads_, destination).add(nullptr, quadOf(Mat4{1}, {screenUnits / -2.f, screenUnits / 2.f}, {}), {});
+        flushCanvases();
     }
 
     SpriteSheet sheet_;
@@ -158,7 +171,9 @@ private:
     std::optional<WorldPass> world_;
     std::optional<gl::Target> worldTarget_;
     bool windowHasAlpha_ = gl::windowHasAlpha();
-    int frames_ = 0, drawCalls_ = 0;
+    std::string scene_;  ///< The last one drawn.
+    bool isWarm_ = false;
+    int drawCalls_ = 0;
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) { current = this; }

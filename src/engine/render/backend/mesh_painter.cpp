@@ -9,9 +9,19 @@
 namespace engine {
 namespace {
 
+/// Fades a premultiplied colour into the sky that lies behind that row of pixels.
+constexpr std::string_view hazeFunction = R"(
+uniform vec4 skyRange, skyBase, skySlope, skyBend;
+
+vec4 hazed(vec4 color, float haze, float row) {
+    float height = max((row - skyRange.x) * skyRange.y, 0.0);
+    vec3 sky = skyBase.rgb + (skySlope.rgb + skyBend.rgb * height) * height;
+    return vec4(mix(color.rgb, sky * color.a, clamp(haze, 0.0, 1.0)), color.a);
+})";
+
 constexpr std::string_view vertexShader = R"(
 uniform mat4 projection;
-uniform vec4 toKey, keyColor, toFill, fillColor, ambientColor, hazeRange, tilingAndOffset;
+uniform vec4 toKey, keyColor, toFill, fillColor, ambientColor, hazeRange, viewportRows, tilingAndOffset;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 vertexUv;
@@ -23,9 +33,8 @@ layout(location = 7) in vec4 color;
 layout(location = 8) in vec4 emissiveAndGloss;
 layout(location = 9) in vec4 switches;
 out vec4 surface;
-out vec2 hazeAndCover;
 #ifdef TEXTURED
-out vec2 uv;
+out vec2 uv, hazeAndCover;
 out vec3 glow;
 #endif
 
@@ -49,46 +58,36 @@ void main() {
     light = mix(light, vec3(1.0), 0.1 + excess * excess * 0.55);
     surface = vec4(paint.rgb * mix(vec3(1.0), light, switches.x), mix(1.0, paint.a, switches.w));
     vec3 added = emissiveAndGloss.rgb + shine * emissiveAndGloss.a * switches.x;
+    float haze = (point.z - hazeRange.x) * hazeRange.y * switches.y;
+    gl_Position = projection * vec4(point, 1.0);
 #ifdef TEXTURED
     vec2 tiled = vertexUv * tilingAndOffset.xy + tilingAndOffset.zw;
     uv = vec2(tiled.x, 1.0 - tiled.y);
     glow = added;
+    hazeAndCover = vec2(haze, switches.z);
 #else
-    surface.rgb += added;
+    float opacity = clamp(surface.a, 0.0, 1.0);
+    float row = viewportRows.x + viewportRows.y * clamp(gl_Position.y / max(gl_Position.w, 1e-4), -1.0, 1.0);
+    // A solid colour may pass white, which keeps a highlight bright between its vertices.
+    vec3 lit = min(surface.rgb + added, 2.0 - switches.w);
+    surface = hazed(vec4(lit, switches.z) * opacity, haze, row);
 #endif
-    hazeAndCover = vec2((point.z - hazeRange.x) * hazeRange.y * switches.y, switches.z);
-    gl_Position = projection * vec4(point, 1.0);
 })";
 
-constexpr std::string_view fragmentShader = R"(
-uniform vec4 skyRange, skyBase, skySlope, skyBend;
-in vec4 surface;
-in vec2 hazeAndCover;
-#ifdef TEXTURED
+constexpr std::string_view plainFragmentShader = "in vec4 surface; out vec4 result; void main() { result = surface; }";
+
+constexpr std::string_view texturedFragmentShader = R"(
 uniform sampler2D pattern;
-in vec2 uv;
+in vec4 surface;
+in vec2 uv, hazeAndCover;
 in vec3 glow;
-#endif
 out vec4 result;
 
 void main() {
-    vec4 color = surface;
-#ifdef TEXTURED
-    color *= texture(pattern, uv);
-    color.rgb += glow * color.a;
-    float opacity = color.a;
-    vec3 lit = color.rgb * surface.a;
-#else
-    float opacity = clamp(color.a, 0.0, 1.0);
-    vec3 lit = min(color.rgb, 1.0) * opacity;
-#endif
-    float cover = opacity * hazeAndCover.y;
-    float height = max((gl_FragCoord.y - skyRange.x) * skyRange.y, 0.0);
-    vec3 sky = skyBase.rgb + (skySlope.rgb + skyBend.rgb * height) * height;
-    result = vec4(mix(lit, sky * cover, clamp(hazeAndCover.x, 0.0, 1.0)), cover);
+    vec4 color = surface * texture(pattern, uv);
+    vec3 lit = (color.rgb + glow * color.a) * surface.a;
+    result = hazed(vec4(lit, color.a * hazeAndCover.y), hazeAndCover.x, gl_FragCoord.y);
 })";
-
-std::string withTexture(std::string_view shader) { return "#define TEXTURED\n" + std::string(shader); }
 
 void enclose(MeshPainter::Model& model, const Mesh& mesh) {
     if (mesh.vertices.empty()) return;
@@ -98,7 +97,7 @@ void enclose(MeshPainter::Model& model, const Mesh& mesh) {
         high = glm::max(high, vertex.position);
     }
     model.centre = (low + high) / 2.f;
-    model.radius = glm::distance(low, high) / 2;
+    model.halfSize = (high - low) / 2.f;
 }
 
 }  // namespace
@@ -110,7 +109,9 @@ MeshPainter::Instance::Instance(const Mat4& toCamera, const Material& material)
       switches(!material.unlit, material.hazy, !material.additive, material.isSeeThrough()) {}
 
 MeshPainter::MeshPainter()
-    : plain_(vertexShader, fragmentShader), textured_(withTexture(vertexShader), withTexture(fragmentShader)) {}
+    : plain_(std::string(hazeFunction).append(vertexShader), plainFragmentShader),
+      textured_(std::string("#define TEXTURED").append(vertexShader),
+                std::string(hazeFunction).append(texturedFragmentShader)) {}
 
 void MeshPainter::forgetDeadResources() {
     std::erase_if(models_, [](const auto& item) { return item.second.mesh.expired(); });
@@ -166,6 +167,7 @@ void MeshPainter::setView(const Mat4& projection, const Lighting& lighting, Haze
         program->set("fillColor", lighting.fill);
         program->set("ambientColor", lighting.ambient);
         program->set("hazeRange", Vec4(haze.start, 1 / std::max(haze.end - haze.start, 1e-3f), 0, 0));
+        program->set("viewportRows", Vec4(viewport.centre().y, viewport.size().y / 2, 0, 0));
         program->set("skyRange", Vec4(horizon, 1 / std::max(viewport.max.y - horizon, 1.f), 0, 0));
         program->set("skyBase", low);
         program->set("skySlope", 4.f * middle - 3.f * low - high);

@@ -12,14 +12,13 @@ namespace engine {
 
 /// Keeps meshes and their textures on the graphics card while they live, and draws many copies of one in a call.
 ///
-/// Light is worked out for each vertex. Without a graphics card the cost of a frame is the cost of its pixels, and this
-/// leaves them nothing to do but to take up haze.
+/// Light and haze are worked out for each vertex. Without a graphics card the cost of a frame is the cost of its pixels,
+/// and this leaves them nothing to do. Only a textured mesh takes up haze pixel by pixel, so a ground can be one quad.
 class MeshPainter {
 public:
     struct Model {
         std::weak_ptr<const Mesh> mesh;
-        Vec3 centre{0};  ///< Of a sphere around it.
-        float radius = 0;
+        Vec3 centre{0}, halfSize{0};  ///< Of the box around it.
         std::size_t indexCount = 0;
         gl::Handle layout{gl::Handle::Kind::VertexArray};
         gl::Handle vertices{gl::Handle::Kind::Buffer}, indices{gl::Handle::Kind::Buffer};

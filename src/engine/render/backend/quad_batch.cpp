@@ -30,6 +30,16 @@ out vec4 result;
 
 void main() { result = texture(picture, uv) * tint; })";
 
+constexpr std::string_view plainFragmentShader = "in vec4 tint; out vec4 result; void main() { result = tint; }";
+
+/// Without a graphics card, looking up the sheet is most of what a pixel costs. From this many pixels on, a quad of plain
+/// colour is worth a call of its own that skips it.
+constexpr float widePlainQuad = 256 * 256;
+
+float areaOf(const Quad3D& quad) {
+    return glm::length(glm::cross(quad[2].position - quad[0].position, quad[3].position - quad[1].position)) / 2;
+}
+
 /// How long the whole sprite would be along its u and its v, in the units of the quad that shows a part of it.
 Vec2 wholeSize(const Quad3D& quad) {
     const Vec3 edgeA = quad[2].position - quad[0].position, edgeB = quad[3].position - quad[1].position;
@@ -55,7 +65,7 @@ void applyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-QuadBatch::QuadBatch(SpriteSheet& sheet) : sheet_(sheet), program_(vertexShader, fragmentShader) {
+QuadBatch::QuadBatch(SpriteSheet& sheet) : sheet_(sheet), textured_(vertexShader, fragmentShader), plain_(vertexShader, plainFragmentShader) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -73,8 +83,10 @@ void QuadBatch::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend
                 : sheet_.regionOf(sprite, sprite->isVector() ? wholeSize(quad) * pixelsPerUnit : Vec2{});
     if (!region.texture) return;
 
-    if (runs_.empty() || runs_.back().texture != region.texture || runs_.back().clip != clip_) {
-        runs_.push_back({region.texture, clip_, vertices_.size() / 4, 0});
+    const bool isWideAndPlain = !sprite && areaOf(quad) * pixelsPerUnit * pixelsPerUnit >= widePlainQuad;
+    const gl::Texture* texture = isWideAndPlain ? nullptr : region.texture;
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip_) {
+        runs_.push_back({texture, clip_, vertices_.size() / 4, 0});
     }
     ++runs_.back().quads;
     for (const auto& [position, uv, color] : quad) {
@@ -86,15 +98,18 @@ void QuadBatch::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend
 void QuadBatch::flush(const Mat4& toClipSpace) {
     if (runs_.empty()) return;
     upload();
-    program_.use();
-    program_.set("toClipSpace", toClipSpace);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
 
     for (const Run& run : runs_) {
-        run.texture->bind();
-        program_.set("textureSize", Vec4(run.texture->size(), 0, 0));
+        const gl::Program& program = run.texture ? textured_ : plain_;
+        program.use();
+        program.set("toClipSpace", toClipSpace);
+        if (run.texture) {
+            run.texture->bind();
+            program.set("textureSize", Vec4(run.texture->size(), 0, 0));
+        }
         applyClip(run.clip);
         gl::drawTriangles(run.firstQuad * 6, run.quads * 6);
     }

@@ -28,7 +28,7 @@ private:
         std::array<std::uint8_t, 4> color;  ///< Premultiplied. With no alpha it adds to what is behind.
     };
     struct Run {
-        const gl::Texture* texture;
+        const gl::Texture* texture;  ///< Null for plain colour.
         std::optional<Rect> clip;
         std::size_t firstQuad, quads;
     };
@@ -36,7 +36,7 @@ private:
     void upload();
 
     SpriteSheet& sheet_;
-    gl::Program program_;
+    gl::Program textured_, plain_;
     gl::Handle layout_{gl::Handle::Kind::VertexArray};
     gl::Handle vertexBuffer_{gl::Handle::Kind::Buffer}, indexBuffer_{gl::Handle::Kind::Buffer};
     std::size_t indexedQuads_ = 0;

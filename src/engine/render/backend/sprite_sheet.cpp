@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr int sheetWidth = 2048, firstHeight = 512, greatestHeight = 8192, columnWidth = 4;
+constexpr float reservedScreens = 6;
 /// While the window is being dragged to a new size, the old pictures are stretched rather than drawn again and again.
 constexpr int picturesToSettle = 10;
 
@@ -45,6 +46,19 @@ void SpriteSheet::prepare(float pixelsPerUnit) {
 
     forgetDeadSprites();
     if (newDensity || full_ || deadPixels_ > std::max(usedPixels_, sheetWidth * firstHeight) / 2) startAfresh();
+}
+
+void SpriteSheet::reserve() { growTo(std::min(int(screenPixels() * reservedScreens) / sheetWidth, greatestHeight / 2)); }
+
+float SpriteSheet::screenPixels() const { return screen::width * screen::height * density_ * density_; }
+
+/// False when the sheet cannot be that high.
+bool SpriteSheet::growTo(int height) {
+    if (height <= sheet_.size().y) return true;
+    height = int(std::bit_ceil(unsigned(height)));
+    if (height > std::min(greatestHeight, gl::maxTextureSide())) return false;
+    sheet_.growTo({sheetWidth, height});
+    return true;
 }
 
 void SpriteSheet::startAfresh() {
@@ -94,8 +108,7 @@ std::size_t SpriteSheet::scaleFor(const Sprite& sprite, Vec2 shownPixels) const 
 
 SpriteSheet::Region SpriteSheet::store(Bitmap bitmap, Entry& entry) {
     const Size size = bitmap.size;
-    const float screenPixels = screen::width * screen::height * density_ * density_;
-    if (float(size.x * size.y) > std::max(screenPixels / 3, 256.f * 256) || std::max(size.x, size.y) > sheetWidth - 2) {
+    if (float(size.x * size.y) > std::max(screenPixels() / 3, 256.f * 256) || std::max(size.x, size.y) > sheetWidth - 2) {
         gl::Texture& texture = *entry.ownTextures.emplace_back(std::make_unique<gl::Texture>(size));
         texture.write({0, 0}, std::move(bitmap));
         return regionAt(texture, {0, 0}, size);
@@ -122,11 +135,7 @@ std::optional<Size> SpriteSheet::findRoom(Size size) {
     }
 
     const int bottom = bestTop + size.y;
-    if (bottom > sheet_.size().y) {
-        const int height = int(std::bit_ceil(unsigned(bottom)));
-        if (height > std::min(greatestHeight, gl::maxTextureSide())) return std::nullopt;
-        sheet_.growTo({sheetWidth, height});
-    }
+    if (!growTo(bottom)) return std::nullopt;
     std::fill_n(&skyline_[bestColumn], columns, bottom);
     return Size{bestColumn * columnWidth, bestTop};
 }

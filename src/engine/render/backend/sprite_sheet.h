@@ -26,6 +26,11 @@ public:
     /// sheet ran full, or when it holds mostly sprites that are gone.
     void prepare(float pixelsPerUnit);
 
+    /// Makes room now for all that a game is likely to draw, since growing takes longer than a frame may.
+    void reserve();
+    /// Forgets every sprite. Call between pictures.
+    void startAfresh();
+
     /// `shownPixels` is the size at which the whole sprite would appear. A vector sprite is kept at a few scales of the
     /// screen's density, so that it is neither blurred when drawn large nor jagged when drawn small.
     Region regionOf(const SpriteRef& sprite, Vec2 shownPixels);
@@ -42,9 +47,10 @@ private:
         int sheetPixels = 0;
     };
 
-    void startAfresh();
     void forgetDeadSprites();
     std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
+    float screenPixels() const;
+    bool growTo(int height);
     Region store(Bitmap bitmap, Entry& entry);
     std::optional<Size> findRoom(Size size);
 

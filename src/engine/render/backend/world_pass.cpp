@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_access.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/scene.h"
 
@@ -22,6 +23,21 @@ void clearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// How far a box extends from its centre in that direction.
+float reachAlong(Vec3 direction, const glm::mat3& halfSides) { return glm::dot(glm::abs(direction * halfSides), Vec3{1}); }
+
+/// From -1 to 1 across and from 0 to 1 up, in enough bands for their corners to trace the sky's gradient.
+Mesh skyWall() {
+    constexpr std::uint32_t bands = 8;
+    Mesh wall;
+    for (std::uint32_t band = 0; band <= bands; ++band) {
+        for (float x : {-1.f, 1.f}) wall.vertices.push_back({{x, float(band) / bands, 0}});
+        const std::uint32_t left = band * 2;
+        if (band > 0) wall.indices.insert(wall.indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+    }
+    return wall;
+}
+
 }  // namespace
 
 void WorldPass::draw(const Camera& camera, Rect viewport) {
@@ -30,11 +46,10 @@ void WorldPass::draw(const Camera& camera, Rect viewport) {
     collect(camera);
 
     clearTo(camera.sky.horizon);
+    drawSky(camera.sky, viewport);
     meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky, viewport);
     std::ranges::sort(solid_, {}, &MeshItem::depth);
     drawMeshes(solid_);
-    drawSky(camera.sky, viewport);
-    meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky, viewport);
     drawSeeThrough();
 }
 
@@ -66,8 +81,10 @@ void WorldPass::lookThrough(const Camera& camera, Vec2 pixels) {
     }
 }
 
-bool WorldPass::isInView(Vec3 centre, float radius) const {
-    return std::ranges::all_of(frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -radius; });
+bool WorldPass::isInView(Vec3 centre, const glm::mat3& halfSides) const {
+    return std::ranges::all_of(frustum_, [&](Vec4 plane) {
+        return glm::dot(plane, Vec4(centre, 1)) >= -reachAlong(Vec3(plane), halfSides);
+    });
 }
 
 float WorldPass::pixelsPerUnitAt(Vec3 point) const {
@@ -92,9 +109,8 @@ void WorldPass::add(const MeshRef& mesh, const Material& material, const Mat4& t
     const MeshPainter::Model& model = meshes_.modelOf(mesh);
     const Mat4 toCamera = view_ * toWorld;
     const Vec3 centre = toCamera * Vec4(model.centre, 1);
-    const float radius =
-        model.radius * std::max({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])});
-    if (radius <= 0 || !isInView(centre, radius)) return;
+    const glm::mat3 halfSides(glm::scale(toCamera, model.halfSize));
+    if (halfSides == glm::mat3(0) || !isInView(centre, halfSides)) return;
 
     MeshPainter::Batch batch{&model, nullptr, Vec4{0}, material.isSeeThrough(),
                              glm::determinant(glm::mat3(toWorld)) < 0};
@@ -103,7 +119,7 @@ void WorldPass::add(const MeshRef& mesh, const Material& material, const Mat4& t
         batch.tilingAndOffset = {material.textureTiling, material.textureOffset};
     }
     // Solid meshes go by their far side, which puts a ground after all that stands on it.
-    const float depth = batch.seeThrough ? centre.z : centre.z + radius;
+    const float depth = batch.seeThrough ? centre.z : centre.z + reachAlong(forwardAxis, halfSides);
     (batch.seeThrough ? seeThrough_ : solid_).push_back({batch, {toCamera, material}, order_, depth});
 }
 
@@ -126,14 +142,16 @@ void WorldPass::drawMeshes(std::span<const MeshItem> items) {
 /// The sky is a wall behind everything, lost in the haze. Below the horizon, the cleared target already has its colour.
 void WorldPass::drawSky(const Sky& sky, Rect viewport) {
     if (sky.horizonHeight >= 1 || (sky.top == sky.horizon && sky.middle == sky.horizon)) return;
-    static const MeshRef wall = share({{{{-1, 0, 0}}, {{-1, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}}}, {0, 1, 2, 0, 2, 3}});
+    static const MeshRef wall = share(skyWall());
     Mat4 place{1};
-    place[1].y = 2;
+    place[1].y = 2 - sky.horizonHeight * 2;
     place[3] = {0, sky.horizonHeight * 2 - 1, 0.999999f, 1};
 
     const MeshPainter::Instance instance(place, {});
     meshes_.setView(Mat4{1}, {}, {-1, 0}, sky, viewport);
+    glDisable(GL_DEPTH_TEST);
     meshes_.draw({&meshes_.modelOf(wall)}, {&instance, 1});
+    glEnable(GL_DEPTH_TEST);
 }
 
 void WorldPass::drawSeeThrough() {

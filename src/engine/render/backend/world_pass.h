@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Draws what a camera sees: solid meshes from near to far, the sky, and then whatever is see-through.
+/// Draws what a camera sees: the sky, solid meshes from near to far, and then whatever is see-through.
 class WorldPass final : private WorldList {
 public:
     explicit WorldPass(QuadBatch& quads) : quads_(quads) {}
@@ -40,7 +40,7 @@ private:
     float pixelsPerUnitAt(Vec3 point) const override;
 
     void lookThrough(const Camera& camera, Vec2 pixels);
-    bool isInView(Vec3 centre, float radius) const;
+    bool isInView(Vec3 centre, const glm::mat3& halfSides) const;
     void collect(const Camera& camera);
     void drawMeshes(std::span<const MeshItem> items);
     void drawSky(const Sky& sky, Rect viewport);

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "drive/hands.h"
+#include "measured_game.h"
+#include "measures.h"
+#include "reference.h"
+#include "tour.h"
+
+namespace bench {
+namespace {
+
+constexpr int tours = 3;
+
+struct Frame {
+    std::string kind;
+    int drawCalls = 0;
+    double millis = 0;
+    double referenceMillis = 0;  ///< Only for the busiest kinds.
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Frame, kind, drawCalls, millis, referenceMillis)
+
+/// A reference frame follows each of the busiest at once, so that whatever else the machine does weighs on both alike.
+std::vector<Frame> timeTour() {
+    MeasuredGame game;
+    game.openWindow();
+    const ReferenceFrame reference;
+    reference.draw();  // Compiles its shaders.
+
+    std::vector<Frame> frames;
+    drive::setFrameRunner([&] {
+        const double millis = millisOf([&] { game.runFrame(); });
+        Frame& frame = frames.emplace_back(Frame{frameKind(), game.application().drawCalls(), millis});
+        if (frame.kind == invinciblePlay || frame.kind == iconBursts) {
+            frame.referenceMillis = millisOf([&] { reference.draw(); });
+        }
+    });
+    playTour();
+    return frames;
+}
+
+/// The tour is the same every time, each time in a new process. So a frame's own cost, first uses included, is in every
+/// one of its timings, and the least of them has the least of other programs in it.
+std::vector<Frame> timeTours() {
+    std::vector<Frame> least;
+    for (int tour = 0; tour < tours; ++tour) {
+        const std::vector<Frame> frames = nlohmann::json(inOwnProcess([] { return nlohmann::json(timeTour()); }));
+        if (tour == 0) least = frames;
+        if (!std::ranges::equal(frames, least, {}, &Frame::kind, &Frame::kind)) {
+            throw std::runtime_error("the tour took another course the second time");
+        }
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            least[i].millis = std::min(least[i].millis, frames[i].millis);
+            least[i].referenceMillis = std::min(least[i].referenceMillis, frames[i].referenceMillis);
+        }
+    }
+    return least;
+}
+
+/// Returns what such a frame costs.
+double reportBusiest(Report& report, const std::vector<Frame>& frames, const std::string& kind) {
+    std::vector<double> own, reference;
+    int drawCalls = 0;
+    for (const Frame& frame : frames) {
+        if (frame.kind != kind) continue;
+        own.push_back(frame.millis);
+        reference.push_back(frame.referenceMillis);
+        drawCalls = std::max(drawCalls, frame.drawCalls);
+    }
+    const double millis = median(own), referenceMillis = median(reference);
+    report.atMost(1.5, kind + " / reference", millis / referenceMillis,
+                  fmt::format("{:.1f} ms / {:.1f} ms, over {} frames", millis, referenceMillis, own.size()));
+    report.atMost(30, kind + ": draw calls", drawCalls);
+    return millis;
+}
+
+}  // namespace
+
+void measureFrames(Report& report) {
+    std::vector<Frame> frames = timeTours();
+    std::erase_if(frames, [](const Frame& frame) { return frame.kind == "loading"; });
+
+    const double invincible = reportBusiest(report, frames, invinciblePlay);
+    const double busiest = std::max(invincible, reportBusiest(report, frames, iconBursts));
+    const Frame worst = std::ranges::max(frames, {}, &Frame::millis);
+    report.atMost(3, "worst frame / busiest", worst.millis / busiest,
+                  fmt::format("{:.1f} ms ({}), of {} frames", worst.millis, worst.kind, frames.size()));
+    report.atMost(30, "any frame: draw calls", std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls);
+}
+
+}  // namespace bench
