@@ -3,7 +3,10 @@
 
 #include "data/redeem_award.h"
 #include "drive/player.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/render/bitmap.h"
 #include "engine/ui/controls.h"
 #include "net/socket_send.h"
 #include "support/text_faults.h"
@@ -155,5 +158,34 @@ TEST_P(Screens, EveryTextFitsAndCanBeDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Values("en", "es", "pt", "id"),
                          [](const auto& language) { return std::string(language.param); });
+
+class WindowShapes : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(WindowShapes, TheHeadBarIsDrawnInItsPlace) {
+    const engine::Size window = GetParam();
+    app::Options options = support::withoutRewards();
+    options.window = window;
+    support::WholeGame game(options);
+    game.enterMain();
+    wait(0.5);
+    game.keepShot(fmt::format("home-{}x{}", window.x, window.y));
+    const auto file = engine::desktop::dataFolder() / "screen.png";
+    game.shot(file);
+
+    const engine::Bitmap picture = engine::loadPng(file);
+    const float scale = float(picture.size.y) / engine::screen::height;
+    const auto colorOf = [&](std::string_view name) {
+        const engine::Vec3 at = visible(name).position() * scale;
+        return picture.at(picture.size.x / 2 + int(at.x), picture.size.y / 2 - int(at.y));
+    };
+    EXPECT_EQ(picture.size.y, window.y);
+    const engine::Color coin = colorOf("CreditNode/icon"), diamond = colorOf("DiamonNode/icon");
+    EXPECT_GT(std::min(coin.r, coin.g), 0.7f) << "gold";
+    EXPECT_GT(std::min(diamond.g, diamond.b), 0.7f) << "ice blue";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowShapes,
+                         testing::Values(engine::Size(540, 960), engine::Size(1080, 1920), engine::Size(1600, 900)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace

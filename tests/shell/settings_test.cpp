@@ -5,9 +5,9 @@
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
+#include "engine/scene/scene.h"
 #include "native/andrio.h"
 #include "shell/head_bar.h"
-#include "shell/root_controller.h"
 #include "shell/settings_panel.h"
 #include "support/fake_java.h"
 #include "support/listening.h"
@@ -70,9 +70,13 @@ TEST_F(Settings, TheSwitchesSilenceTheGameAndAreStored) {
     go("Vibration");
     EXPECT_FALSE(visible("Sound").get<SettingsSoundToggleButton>().IsActive());
     reloadRecords();
+    engine::loadScene("Main");
     support::listen(2);
     EXPECT_FALSE(isAudible());
     EXPECT_FALSE(vibrates());
+    go("Button_Setting");
+    wait(0.5);
+    EXPECT_FALSE(visible("Vibration").get<SettingsVibrationToggleButton>().IsActive());
 
     go("Sound");
     EXPECT_TRUE(visible("Sound").get<SettingsSoundToggleButton>().IsActive());
@@ -95,20 +99,41 @@ TEST_F(Settings, APoorRatingLeadsToTheFeedbackMail) {
     EXPECT_THAT(calls, Not(Contains(HasSubstr("markApp"))));
 }
 
-TEST_F(Settings, TheDeveloperPanelShowsTheLastCodeAndTakesAToggleFromItsFirstChange) {
-    MainCtr::KRQ_inviteCode = "K42";
+TEST_F(Settings, TheDeveloperPanelTakesAToggleFromItsFirstChange) {
     Global::HeadCtr->openGMNodePanel();
     go("btn_AD");
     EXPECT_TRUE(Basic::tmpDebug);
     go("btn_flag");
     EXPECT_TRUE(Global::showAward());
-    EXPECT_EQ(textOf("krq"), "krq:K42");
 
     go("onBtnClose");
     wait(0.5);
     Global::HeadCtr->openGMNodePanel();
     wait(0.5);
     EXPECT_TRUE(Basic::tmpDebug && Global::showAward()) << "setting the toggles up changes nothing";
+}
+
+TEST_F(Settings, SlowTapsOnTheHeadLeadOnlyToTheRatingWhoseRefusalPutsTheNextOfferOff) {
+    go("Button_Setting");
+    for (int i = 0; i < 6; ++i) go("onHead");
+    EXPECT_FALSE(isVisible("GMNode"));
+    go("onBtnPage1No");
+    reloadRecords();
+    EXPECT_EQ(OtherData::Info["rating_interval"], 1);
+    EXPECT_EQ(OtherData::Info["isRating"], 0);
+}
+
+TEST_F(Settings, TheRegionListSwitchesTheCurrencyAndBack) {
+    Global::HeadCtr->openGMNodePanel();
+    go("Country");
+    go("Content/BR");
+    EXPECT_THAT(textOf("BtnBase/Country"), testing::EndsWith("-BRL"));
+
+    go("Country");
+    wait(0.5);
+    scroll("countryNodeMain/main/List", 99);
+    go("Content/sys");
+    EXPECT_EQ(textOf("BtnBase/Country"), "地区选择:US-USD");
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     void Select();
     void FreeSelect() { Button->image().sprite = NormalBG; }
     void Unlock() { LockImage->object().setActive(false); }
+    /// For a template whose button is on this very object.
+    void Reset() { Button = object().component<engine::Button>(); }
 };
 
 /// The controls for some ways of unlocking. They are shown and hidden by the button's parent.

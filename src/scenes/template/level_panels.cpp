@@ -143,10 +143,13 @@ ObjectRef levelPanels() {
 }
 
 ObjectRef levelCompleteScorePanel() {
-    auto [root, main] = kit::dialog("LevelCompleteScorePanel", {.title = "Score", .height = 540});
+    auto [root, main] = kit::dialog("LevelCompleteScorePanel", {.title = "Score", .height = 800});
     auto& panel = root->add<Game::LevelCompleteScorePanel>();
-    panel._scoreTxt = kit::label(main, "_scoreTxt", {.at = {0, 30}, .size = 150});
-    panel._bestTxt = kit::text(main, "_bestTxt", {.at = {0, -140}, .size = 56});
+    kit::rays(main, "Rays", {.at = {0, 140}, .size = 380});
+    kit::pulse(kit::picture(main, "Star", {.at = {0, 140}, .size = 200, .image = "kit_star_on"}));
+    panel._scoreTxt = kit::label(main, "_scoreTxt", {.at = {0, -80}, .size = 150});
+    kit::well(main, "BestWell", {.at = {0, -260}, .size = {600, 120}});
+    panel._bestTxt = kit::label(main, "_bestTxt", {.at = {0, -260}, .size = 52, .box = {540, 90}});
     animateShowing(panel);
     return root;
 }

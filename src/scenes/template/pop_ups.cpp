@@ -26,8 +26,15 @@ void animateShowing(ShowHidable& panel) {
 
 ObjectRef loadingPanel() {
     auto [root, main] = kit::dialog("LoadingPanel", {.card = false});
-    kit::spin(kit::picture(main, "Comet", {.at = {0, 80}, .size = 240, .image = "busy_comet"}), 1);
-    kit::number(main, "Text", {.at = {0, -130}, .size = 56, .key = "Loading"});
+    // Nothing shows through, or the player would see one scene give way to the other.
+    auto& sky = kit::picture(root, "Backdrop/Sky", {.image = "dusk_sky"});
+    sky.keepAspect = false;
+    sky.object().stretch();
+    kit::picture(root, "Backdrop/Clouds", {.at = {0, 260}, .image = "dusk_clouds", .from = kit::bottom});
+
+    kit::picture(main, "Planet", {.at = {0, 120}, .size = 190, .image = "planet_candy"});
+    kit::spin(kit::picture(main, "Comet", {.at = {0, 120}, .size = 420, .image = "busy_comet"}), 1);
+    kit::number(main, "Text", {.at = {0, -170}, .size = 64, .key = "Loading"});
     animateShowing(root->add<LoadingPanel>());
     return root;
 }
@@ -47,14 +54,18 @@ ObjectRef ratingPopUp() {
 }
 
 ObjectRef consentPanel() {
-    auto [root, main] = kit::dialog("ConsentPanel", {.title = "ConsentTitle", .height = 800});
+    auto [root, main] = kit::dialog("ConsentPanel", {.title = "ConsentTitle", .height = 1000});
     auto& panel = root->add<ConsentPanel>();
-    kit::text(main, "Text", {.at = {0, 130}, .box = {760, 240}, .key = "ConsentQuestion"});
-    panel._privatePolicyBtn = kit::linkButton(main, "_privatePolicyBtn", {.at = {0, -60}, .label = "PrivacyPolicy"});
+    kit::glow(main, "Glow", {.at = {0, 220}, .size = 400});
+    auto& badge = kit::plate(main, "Badge", {.at = {0, 220}, .size = 200, .color = kit::palette::purple});
+    kit::picture(badge, "Lock", {.size = 128, .image = "glyph_lock"});
+    kit::text(main, "Text", {.at = {0, -10}, .size = 46, .box = {780, 190}, .key = "ConsentQuestion"});
+    panel._privatePolicyBtn =
+        kit::linkButton(main, "_privatePolicyBtn", {.at = {0, -170}, .size = {640, 120}, .label = "PrivacyPolicy"});
     panel._privatePolicyBtn->onClick.add(&panel, &ConsentPanel::OnClickPrivacy);
-    kit::quietButton(main, "OnClickNo", {.at = {-200, -240}, .size = {360, 150}, .label = "No"})
+    kit::quietButton(main, "OnClickNo", {.at = {-200, -340}, .size = {360, 150}, .label = "No"})
         .onClick.add(&panel, &ConsentPanel::OnClickNo);
-    kit::button(main, "OnClickYes", {.at = {200, -240}, .size = {360, 150}, .label = "Yes"})
+    kit::button(main, "OnClickYes", {.at = {200, -340}, .size = {360, 150}, .label = "Yes"})
         .onClick.add(&panel, &ConsentPanel::OnClickYes);
     animateShowing(panel);
     return root;
@@ -77,8 +88,9 @@ ObjectRef dailyRewardPanel() {
 
 ObjectRef specialPanel() {
     auto [root, main] = kit::dialog("SpecialPanel", {.card = false});
-    kit::rays(main, "Rays", {.size = 1000});
-    kit::number(main, "Text", {.size = 170, .key = "Bonus", .color = kit::palette::gold});
+    kit::rays(main, "Rays", {.at = {0, 100}, .size = 1000});
+    kit::picture(main, "Box", {.at = {0, 130}, .size = 480, .image = "box"});
+    kit::number(main, "Text", {.at = {0, -190}, .size = 170, .key = "Bonus", .color = kit::palette::gold});
     root->add<engine::ClipPlayer>().clips = {
         Clip("ShowBounsPanel", 1.4f).scale("main", {{0, 0}, {0.35f, 1, Ease::Overshoot}, {1.15f, 1.05f}, {1.4f, 0}})};
     root->add<SpecialPanel>();

@@ -1,12 +1,8 @@
 #include "core/build_settings.h"
-#include "core/scene/delay_destroyer.h"
-#include "engine/motion/armature.h"
-#include "engine/render/particles.h"
 #include "engine/render/shapes.h"
+#include "engine/render/visual.h"
 #include "engine/scene/resources.h"
-#include "game/fx/rotate_anim.h"
 #include "game/level/game_manager.h"
-#include "game/template/feedback.h"
 #include "game/template/services.h"
 #include "scenes/template/template.h"
 #include "shell/pop_ups.h"
@@ -49,45 +45,6 @@ std::shared_ptr<PlayerSkins> playerSkins() {
     }});
 }
 
-ObjectRef coinSparks() {
-    const ObjectRef burst = Object::create("CoinSparks");
-    auto& sparks = burst->add<engine::ParticleSystem>();
-    sparks.bursts = {{0, 14}};
-    sparks.duration = 0.6f;
-    sparks.lifetime = {0.3f, 0.6f};
-    sparks.speed = {1, 2.5f};
-    sparks.startColor = kit::palette::gold;
-
-    auto& destroyer = burst->add<DelayDestroyer>();
-    destroyer._type = DelayDestroyer::Type::Particle;
-    destroyer._particleSystem = sparks;
-    return burst;
-}
-
-ObjectRef coin() {
-    const ObjectRef pickup = Object::create("Coin");
-    const engine::Mesh disc = shapes::cylinder(0.25f, 0.08f, 0.03f).turned({90, 0, 0}).tinted(kit::palette::gold);
-    pickup->add<engine::MeshRenderer>(engine::share(disc));
-    pickup->add<RotateAnim>()._minAndMaxMag = {0.5f, 0.5f};
-    pickup->add<Coin>()._collectEffect = coinSparks;
-    return pickup;
-}
-
-/// One bone with a sparkle on it, which flickers in the animation "idle".
-ObjectRef sparkArmature(const std::string& name, Color color) {
-    const ObjectRef spark = Object::create(name);
-    auto& armature = spark->add<engine::Armature>();
-    armature.addBone("core").add<engine::SpriteRenderer>(kit::sprite("kit_sparkle")).color = color;
-    armature.addAnimation(engine::Clip("idle", 0.3f).scale("core", {{0, 1}, {0.15f, 1.3f}, {0.3f, 1}}), 0);
-    return spark;
-}
-
-ObjectRef bullet() {
-    const ObjectRef projectile = sparkArmature("Bullet", kit::palette::ice);
-    projectile->add<Bullet>();
-    return projectile;
-}
-
 template <class Panel>
 Panel& placed(const ObjectRef& panel, const ObjectRef& parent) {
     panel->setParent(parent);
@@ -105,9 +62,7 @@ void defineTemplatePieces() {
     resources::defineTemplate("Prefab/LevelCompleteScorePanel", levelCompleteScorePanel);
     resources::defineTemplate("Prefab/DailyRewardPanel", dailyRewardPanel);
     resources::defineTemplate("Prefab/SpecialPanel", specialPanel);
-    resources::defineTemplate("Prefab/Coin", coin);
-    resources::defineTemplate("Prefab/Bullet", bullet);
-    resources::defineTemplate("Armature/muzzle", [] { return sparkArmature("Muzzle", kit::palette::gold); });
+    defineSmallPieces();
 }
 
 void buildSharedServices() {

@@ -8,9 +8,10 @@ class ShowHidable;
 /// wants it.
 namespace scenes {
 
-/// The two settings assets, and the templates "Prefab/" + LevelPanels, LevelCompleteScorePanel, DailyRewardPanel,
-/// SpecialPanel, Coin and Bullet.
+/// The two settings assets, the panels' templates and the small pieces.
 void defineTemplatePieces();
+/// Pickups, the bullet, feedback labels and single buttons, each "Prefab/" + the name of its component.
+void defineSmallPieces();
 
 /// The scene-load manager and the services that last for the whole run, with their hidden pop-ups.
 void buildSharedServices();

@@ -2,6 +2,7 @@
 
 #include "core/global.h"
 #include "core/notification_center.h"
+#include "data/cards.h"
 #include "data/game_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
@@ -138,6 +139,46 @@ TEST_F(Redemption, AnAccountNameIsCutTo254Characters) {
     type(std::string(300, 'x'));
     go("m_BtnSubmit");
     EXPECT_EQ(GameData::Info["userName"], std::string(254, 'x'));
+}
+
+TEST_F(Redemption, AnOrderCanGoToAnotherAccountAndCountsDownFromItsFullTime) {
+    openRedeemDialog();
+    go("setBtnClick");
+    go("m_InputID");
+    type("Lyra");
+    go("m_BtnSubmit");
+    go("redeemGame");
+    until("dayText");
+    EXPECT_EQ(orders().at(0)["account"], "Lyra");
+    EXPECT_EQ(GameData::Info["userName"], "Vega");
+
+    EXPECT_EQ(textOf("dayText"), "You can get Reward in 3 days");
+    EXPECT_EQ(textOf("timeText"), "72:00:00");
+    wait(2.5);
+    EXPECT_EQ(textOf("timeText"), "71:59:58");
+}
+
+TEST_F(Redemption, ChoosingAnotherGameRebuildsTheScreenThatAsked) {
+    const auto choose = [](const char* button, const char* game) {
+        go(button);
+        go(game);
+        go("m_BtnConfirm");
+        wait(0.5);
+    };
+    go("Button_Apply");
+    choose("CallOpenGameSelect", "scrollContent/104");
+    EXPECT_EQ(visible("SmallCard").get<IconScrollView>().imgGift->sprite->name(), "Image/gift_big_104");
+    EXPECT_FALSE(isVisible("SmallCard#7"));
+    go("backBtnClick");
+
+    go("Button_Skins");
+    wait(0.5);
+    EXPECT_EQ(textOf("CardItem"), "Opal");
+    CardManager::Instance()->AddNumberOfCards(1020006, 2.5f);
+    choose("ReselectButton", "scrollContent/102");
+    EXPECT_THAT(textsOf("CardItem"), testing::ElementsAre("Bolt", "2/100"));
+    EXPECT_EQ(visible("CardItem").get<CardItem>().Image_Progress->fill(), 0.075f);
+    EXPECT_FALSE(isVisible("CardItem#7"));
 }
 
 }  // namespace

@@ -7,11 +7,16 @@
 #include "data/game_data.h"
 #include "data/redeem_award.h"
 #include "data/rewards/bonus_panel.h"
+#include "data/rewards/game_fail_panel.h"
 #include "data/rewards/open_result_panel.h"
 #include "data/rewards/successful_panel.h"
 #include "drive/player.h"
 #include "engine/platform/preferences.h"
 #include "game/level/level_manager.h"
+#include "native/ads/ad_counts.h"
+#include "net/network_ctrl.h"
+#include "net/network_socket.h"
+#include "support/fake_java.h"
 #include "support/whole_game.h"
 
 using namespace drive;
@@ -174,6 +179,61 @@ TEST_F(ResultPanels, TheShopChargesOnePurchaseOnceAndCountsOneVideoOnce) {
     hammer("UnlockButton");
     EXPECT_EQ(diamondsPaid(), -100000);
     EXPECT_TRUE(isVisible("UseButton"));
+}
+
+TEST_F(ResultPanels, TheCountdownGoesOnAfterAFailedVideoAndOnlyTheFirstGiveUpCountsAsSuch) {
+    playToLose();
+    until("countDown");
+    ASSERT_TRUE(waitUntil([] { return textOf("countDown") == "3"; }));
+    EXPECT_NEAR(GameFailPanel::Instance()->Image_countdownBar->fill(), 0.5, 0.02);
+    tap("UserHint");
+    wait(2);
+    EXPECT_EQ(textOf("countDown"), "3");
+    tap("AdOverlay/close");
+    wait(0.2);
+    EXPECT_EQ(textOf("countDown"), "2");
+    gone("GameFailPanel", 2);
+
+    playToLose();
+    until("Restart");
+    tap("Restart");
+    for (const char* source : {"::giveup1", "::giveup2"}) {
+        EXPECT_EQ(timesLogged(std::string("增加插屏累计权重") + source), 1) << source;
+    }
+}
+
+TEST_F(ResultPanels, NoneLetsThePlayerOnOffLineWhileAnInterstitialIsDueAndMissing) {
+    game.enterMain();
+    offerOnlyVideos();
+    GameConfig::onlineConfig["inter_new_user"] = 0;
+    support::FakeJavaClass plugin(support::pluginClass);
+    plugin.answer("hasInterstitialAd", false);
+
+    for (const std::string button : {"btnNo", "ContinueButton", "Restart"}) {
+        SCOPED_TRACE(button);
+        button == "Restart" ? playToLose() : playUntil(button == "btnNo" ? "btnVideo" : "BounsPanel");
+        until(button);
+        GameData::Info[ad_counts::interWeight] = 1000;
+        NetWorkSocket::Instance().disposeSocket();
+        tap(button);
+        EXPECT_EQ(textOf("Toast"), "Sorry, please check your network and try again.");
+        wait(8);
+        ASSERT_TRUE(isVisible(button));
+
+        NetWorkCtrl::onDropLine();
+        ASSERT_TRUE(waitUntil(NetWorkCtrl::isNetValid));
+        tap(button);
+        gone(button, 1);
+    }
+}
+
+TEST_F(ResultPanels, WithNoFreeBoxNoneIsMarkedAsFree) {
+    game.enterMain();
+    GameConfig::onlineConfig["box_free_number"] = 0;
+    reach("BounsPanel");
+    EXPECT_FALSE(isVisible("OpenImage"));
+    tap("Box1");
+    until("AdOverlay", 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "game/template/level_panels.h"
+
 #include <gmock/gmock.h>
 
 #include "core/local_save.h"
@@ -8,12 +10,17 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "game/level/game_facade.h"
+#include "game/level/game_manager.h"
 #include "game/level/level_manager.h"
 #include "game/stage/touch_areas.h"
+#include "game/template/buttons.h"
+#include "game/template/feedback.h"
 #include "game/template/icon_tools.h"
 #include "game/template/services.h"
+#include "locale/word.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tower/tower_world.h"
+#include "shell/pop_ups.h"
 #include "support/text_faults.h"
 #include "support/whole_game.h"
 
@@ -50,6 +57,10 @@ protected:
         wait(0.6);
         EXPECT_THAT(support::textFaults(), testing::IsEmpty());
         game.keepShot("template-" + name);
+    }
+
+    static engine::ObjectRef make(const std::string& name) {
+        return engine::instantiate(engine::resources::loadTemplate("Prefab/" + name), engine::findObject("Canvas"));
     }
 
     support::WholeGame game;
@@ -108,6 +119,83 @@ TEST_F(TemplateScene, EverySkinIsRenderedToAnIcon) {
     EXPECT_EQ(icon.at(0, 0).a, 0);
     EXPECT_EQ(centre.a, 1);
     EXPECT_GT(centre.r, centre.g) << "the candy planet is pink";
+}
+
+TEST_F(TemplateScene, ABestScoreBringsUpTheRatingOnceItIsDue) {
+    MyGame::GameManager::setTOTAL_GAME_COUNT(6);
+    tap("OnClickPlay");
+    LevelManager::Instance->addScore();
+    playToLose();
+    until("GameOverPanel");
+    wait(0.9);
+    EXPECT_FALSE(isVisible("RatingPopUp"));
+    until("RatingPopUp", 0.2);
+}
+
+TEST_F(TemplateScene, EveryPopUpFitsInEveryLanguage) {
+    MyGame::GameManager::setBEST_SCORE(1280);
+    MyGame::GameManager::LoadGameData.Score = 960;
+    const engine::Ref<ShowHidable> popUps[] = {
+        SharedUIManager::ConsentPanel(),
+        SharedUIManager::RatingPopUp(),
+        SharedUIManager::LoadingPanel(),
+        make("DailyRewardPanel")->get<DailyRewardPanel>(),
+        make("LevelCompleteScorePanel")->get<Game::LevelCompleteScorePanel>(),
+    };
+    auto& special = make("SpecialPanel")->get<SpecialPanel>();
+    for (const std::string language : {"en", "es", "pt", "id"}) {
+        Word::gmLanguageCode(language);
+        for (const auto& popUp : popUps) {
+            popUp->Show();
+            look(language + "-" + popUp->object().name);
+            popUp->Hide(false);
+        }
+        special.ShowPanel();
+        look(language + "-SpecialPanel");
+        wait(1);
+    }
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+TEST_F(TemplateScene, TheSmallButtonsAndLabelsDoWhatTheyShow) {
+    wait(0.5);
+    EXPECT_TRUE(isVisible("NoAdsButton"));
+    EXPECT_FALSE(isVisible("RestoreButton"));
+    tap("SoundButton");
+    EXPECT_FALSE(AudioManager::IsSoundEnable());
+    EXPECT_EQ(visible("SoundButton").get<engine::Image>().sprite, kit::sprite("kit_switch_off"));
+    ResourceManager::setEnableAds(false);
+    ResourceManager::ProductPurchased(ResourceManager::NO_ADS_PRODUCT_ID());
+    EXPECT_FALSE(isVisible("NoAdsButton"));
+
+    const engine::ObjectRef column = kit::column(engine::findObject("Canvas"), "Pieces", {.at = {0, 60}, .size = 900});
+    for (const char* name :
+         {"PointsFeedback", "PerfectFeedback", "RewardCoinsButton", "LeadersboardButton", "RatingButton"}) {
+        make(name)->setParent(column);
+    }
+    visible("PerfectFeedback").get<PerfectFeedback>().setCoinsReward(12);
+    for (const auto& [points, text] : {std::pair{-3, "-3"}, {5, "+5"}}) {
+        visible("PointsFeedback").get<PointsFeedback>().setValue(points);
+        EXPECT_EQ(textOf("PointsFeedback"), text);
+    }
+    look("pieces");
+    EXPECT_EQ(textOf("PerfectFeedback"), "12");
+    EXPECT_EQ(textOf("RewardCoinsButton"), "+50");
+    tap("RatingButton");
+    EXPECT_TRUE(RatingButton::Rated());
+}
+
+TEST_F(TemplateScene, TheScreenshotKeySavesAPictureBesideTheDataFolder) {
+    const auto folder = engine::desktop::dataFolder();
+    game.shot(folder / "first.png");
+    engine::desktop::setDataFolder(folder / "inner");
+    engine::Object::create("Tool")->add<ScreenShotManager>();
+    key("c");
+    step();
+    const auto isScreenshot = [](const auto& file) {
+        return file.path().filename().string().starts_with("Screenshot_202612");
+    };
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder), isScreenshot), 1);
 }
 
 }  // namespace

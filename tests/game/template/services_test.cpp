@@ -140,6 +140,7 @@ TEST_F(TemplateServices, PickupsAndBulletsClearThemselvesAway) {
     const ObjectRef coin = make("Coin"), projectile = make("Bullet");
     coin->setPosition({1, 2, 3});
     coin->get<Coin>().Collect();
+    make("LevelCompleteBox")->get<LevelCompleteBox>().Complete();
     projectile->get<Bullet>().Init("muzzle", glm::half_pi<float>(), 0.5f);
     runFrames(14);
     EXPECT_THAT(engine::findObject("CoinSparks(Clone)")->position(), support::isNear(1, 2, 3));
