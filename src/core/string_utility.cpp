@@ -6,7 +6,6 @@
 #include <memory>
 #include <stdexcept>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 #include <fnmatch.h>
 #include <regex.h>
@@ -16,6 +15,8 @@
 #include "core/numbers.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/log.h"
+#include "engine/type_name.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string unescape(std::string_view text, std::string_view prefix, std::size_t
         }
         // Half of a surrogate pair is kept as it is, to meet its other half.
         units += number <= 0xFFFF ? std::u16string(1, char16_t(number))
-                                  : codec::toUtf16(codec::fromCodePoints(std::u32string(1, number)));
+                                  : codec::toUtf16(engine::encodeUtf8(std::u32string(1, number)));
         text.remove_prefix(digitCount);
     }
     return codec::fromUtf16(units + codec::toUtf16(text));
@@ -131,9 +132,7 @@ std::optional<std::string> StringUtility::FindOneFile(const std::string& pattern
 }
 
 std::string StringUtility::GetFullName(const std::type_info& type, std::string_view name) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    return fmt::format("{}{}{}", readable ? readable.get() : type.name(), name.empty() ? "" : ".", name);
+    return fmt::format("{}{}{}", engine::typeName(type), name.empty() ? "" : ".", name);
 }
 
 std::string StringUtility::GetGuid() {
@@ -155,7 +154,7 @@ std::string StringUtility::DecodeUTF16(std::string_view text) { return unescape(
 
 std::string StringUtility::toUnicode(std::string_view text) {
     std::string joined;
-    for (const char32_t point : codec::toCodePoints(text)) {
+    for (const char32_t point : engine::decodeUtf8(text)) {
         joined += fmt::format("{}{:04x}", joined.empty() ? "" : "-", unsigned(point));
     }
     return ReplaceAll(joined, "-0000", "");
@@ -163,13 +162,13 @@ std::string StringUtility::toUnicode(std::string_view text) {
 
 std::string StringUtility::ToUnicode(std::string_view text) {
     std::string result;
-    for (const char32_t point : codec::toCodePoints(text)) {
-        result += point > 0xFFFF ? UTF16ToEmoji(point, false) : codec::fromCodePoints({&point, 1});
+    for (const char32_t point : engine::decodeUtf8(text)) {
+        result += point > 0xFFFF ? UTF16ToEmoji(point, false) : engine::encodeUtf8({&point, 1});
     }
     return result;
 }
 
 std::string StringUtility::UTF16ToEmoji(char32_t codePoint, bool escaped) {
-    const std::string units = String2Unicode(codec::fromCodePoints({&codePoint, 1}));
+    const std::string units = String2Unicode(engine::encodeUtf8({&codePoint, 1}));
     return escaped ? units : ReplaceAll(units, "\\u", "");
 }

@@ -29,6 +29,12 @@ public:
             FindAllChildToList(child, list);
         }
     }
+    /// The object's component, added when it is missing.
+    template <class T>
+    static engine::Ref<T> ensure(engine::Object& object) {
+        const engine::Ref<T> component = object.component<T>();
+        return component ? component : engine::Ref<T>(object.add<T>());
+    }
     /// Each child's component, added where it is missing.
     template <class T>
     static std::vector<engine::Ref<T>> GetArray(const engine::ObjectRef& parent) {
@@ -96,11 +102,6 @@ public:
     }
 
 private:
-    template <class T>
-    static engine::Ref<T> ensure(engine::Object& object) {
-        const engine::Ref<T> component = object.component<T>();
-        return component ? component : engine::Ref<T>(object.add<T>());
-    }
     static void warnOfMissing(const std::type_info& type);
 };
 

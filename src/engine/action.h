@@ -15,7 +15,7 @@ void guarded(Callback&& callback) {
     try {
         callback();
     } catch (const std::exception& error) {
-        log::error(error.what());
+        log::exception(error);
     }
 }
 

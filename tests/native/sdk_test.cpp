@@ -237,7 +237,9 @@ TEST_F(Sdk, ErrorsFromAnyThreadAreReportedOnceEvenWhenReportingFails) {
     EXPECT_EQ(timesLogged("already placed"), 1);
     engine::log::warning("mild");
     std::thread([] { engine::log::error("broken"); }).join();
-    EXPECT_THAT(plugin.takeCalls(), ElementsAre("reportError(\"ERROR: broken\n|->EndReportError\")"));
+    engine::guarded([] { throw std::runtime_error("raised"); });
+    EXPECT_THAT(plugin.takeCalls(), ElementsAre("reportError(\"ERROR: broken\n|->EndReportError\")",
+                                                "reportError(\"EXCEPTION: raised\n|->EndReportError\")"));
 
     support::runFrames(1);
     plugin.fail("reportError");

@@ -11,7 +11,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
-#include "core/codec/unicode.h"
+#include "engine/utf8.h"
 
 namespace codec {
 namespace {
@@ -113,11 +113,11 @@ std::string randomText(std::size_t length, std::string_view extra) {
     for (const unsigned char byte : randomBytes(sizeof seed)) seed = seed >> 8 | std::uint32_t(byte) << 24;
     CheapGenerator generator(seed);
 
-    const std::u32string alphabet = toCodePoints(extra).append(digitsAndLetters.begin(), digitsAndLetters.end());
+    const std::u32string alphabet = engine::decodeUtf8(extra).append(digitsAndLetters.begin(), digitsAndLetters.end());
     std::uniform_int_distribution<std::size_t> place(0, alphabet.size() - 1);
     std::u32string text(length, 0);
     for (char32_t& c : text) c = alphabet[place(generator)];
-    return fromCodePoints(text);
+    return engine::encodeUtf8(text);
 }
 
 std::string desEncrypt(std::string_view bytes, std::string_view key, std::string_view vector) {

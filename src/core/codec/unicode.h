@@ -15,8 +15,6 @@ std::string utf16Prefix(std::string_view text, std::size_t units);
 /// The text that the bytes form.
 std::string validUtf8(std::string_view bytes);
 
-std::u32string toCodePoints(std::string_view text);
-std::string fromCodePoints(std::u32string_view codePoints);
 std::u16string toUtf16(std::string_view text);
 std::string fromUtf16(std::u16string_view units);
 

@@ -1,7 +1,5 @@
 #include "core/scene/object_utility.h"
 
-#include "core/tools.h"
-
 using engine::ObjectRef;
 using engine::Vec3;
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/tools.h"
 #include "engine/scene/scene.h"
 
 // In both classes a missing argument raises nothing: it is logged as an error, and the operation gives up.
@@ -34,9 +35,7 @@ public:
     }
     template <class T>
     static engine::Ref<T> GetOrAddComponent(const ObjectRef& object) {
-        if (!isGiven(bool(object), "传入 go 对象为空，无法获取添加对象")) return {};
-        const engine::Ref<T> existing = object->component<T>();
-        return existing ? existing : AddComponent<T>(object);
+        return isGiven(bool(object), "传入 go 对象为空，无法获取添加对象") ? Tools::ensure<T>(*object) : nullptr;
     }
 
     static void SetActive(const ObjectRef& object, bool state);
@@ -99,11 +98,7 @@ public:
     }
     template <class T>
     static void FindAllChildToList(const ObjectRef& parent, std::vector<engine::Ref<T>>& list) {
-        if (!isGiven(bool(parent), "传入的父对象为空，无法获取子物体")) return;
-        for (const ObjectRef& child : parent->children()) {
-            if (auto component = child->component<T>()) list.push_back(component);
-            FindAllChildToList(child, list);
-        }
+        if (isGiven(bool(parent), "传入的父对象为空，无法获取子物体")) Tools::FindAllChildToList(parent, list);
     }
 
     static std::string GetPath(const ObjectRef& object);

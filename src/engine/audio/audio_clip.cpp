@@ -27,7 +27,7 @@ std::string_view chunk(std::string_view wav, std::string_view id) {
 
 }  // namespace
 
-AudioClipRef AudioClip::fromWav(std::string name, std::string_view wav) {
+AudioClipRef AudioClip::fromWav(std::string_view name, std::string_view wav) {
     auto clip = std::make_shared<AudioClip>();
     const std::string_view format = chunk(wav, "fmt ");
     if (format.size() >= 16 && numberAt(format, 0, 2) == 1 && numberAt(format, 14, 2) == 16) {
@@ -38,7 +38,6 @@ AudioClipRef AudioClip::fromWav(std::string name, std::string_view wav) {
     if (clip->channels_ < 1 || clip->channels_ > 2 || clip->rate_ <= 0 || clip->frameCount() == 0) {
         throw std::invalid_argument(fmt::format("The sound {} is no 16-bit PCM file of one or two channels", name));
     }
-    clip->name_ = std::move(name);
     return clip;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include "engine/math.h"
@@ -14,10 +13,10 @@ using AudioClipRef = std::shared_ptr<AudioClip>;
 /// A recorded sound. It is played straight from the bytes it was made of, so it takes no memory of its own.
 class AudioClip {
 public:
-    /// From a 16-bit PCM file of one or two channels; anything else raises. `wav` must outlive the clip.
-    static AudioClipRef fromWav(std::string name, std::string_view wav);
+    /// From a 16-bit PCM file of one or two channels; anything else raises an error that names it. `wav` must outlive
+    /// the clip.
+    static AudioClipRef fromWav(std::string_view name, std::string_view wav);
 
-    const std::string& name() const { return name_; }
     /// In seconds.
     float length() const { return float(frameCount()) / float(rate_); }
 
@@ -27,7 +26,6 @@ public:
     Vec2 frame(int index) const;
 
 private:
-    std::string name_;
     std::string_view samples_;
     int rate_ = 0, channels_ = 0;
 };

@@ -22,10 +22,8 @@ public:
     void playOneShot(const AudioClipRef& sound);
 
     /// 0 to 1.
-    float volume() const { return controls_->volume; }
     void setVolume(float volume);
     /// The speed of playing: 2 is an octave up.
-    float pitch() const { return controls_->pitch; }
     void setPitch(float pitch);
     /// A muted source plays on unheard.
     bool isMuted() const { return controls_->muted; }

@@ -106,8 +106,6 @@ void Tween::kill() {
     if (state_) *state_ = {};
 }
 
-bool Tween::isPlaying() const { return state_ && state_->target && state_->direction != 0; }
-
 void Tween::advanceAll() {
     for (const auto& tween : std::vector(playing)) tween->advance();
     std::erase_if(playing, [](const auto& tween) { return tween->direction == 0; });

@@ -34,7 +34,6 @@ public:
     void rewind();
     /// Stops it for good, leaving the object as it is.
     void kill();
-    bool isPlaying() const;
 
     /// Called by the frame loop.
     static void advanceAll();

@@ -58,7 +58,6 @@ std::int64_t unixMillis() {
 std::int64_t ticks() { return simulation ? std::llround(secondsOfPlay * 1000) : millisOf<std::chrono::steady_clock>(); }
 
 void simulate(std::int64_t startMillis) { simulation = {startMillis, secondsOfPlay}; }
-bool isSimulated() { return simulation.has_value(); }
 
 TimerId after(std::int64_t millis, Action action) {
     static std::uint64_t lastId = 0;

@@ -20,7 +20,6 @@ std::int64_t ticks();
 
 /// From here on the wall clock and the ticks move only with the frames, starting at `startMillis`.
 void simulate(std::int64_t startMillis);
-bool isSimulated();
 
 /// Names one wait. The default value names none.
 enum class TimerId : std::uint64_t {};

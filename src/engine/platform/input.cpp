@@ -28,6 +28,10 @@ void post(Event event) {
     if (!isKeyboard || interruptions == 0) posted.push_back(std::move(event));
 }
 
+void cancelPointers() {
+    for (const auto& [id, position] : std::exchange(held, {})) post(Pointer{Pointer::Kind::Cancel, id, position});
+}
+
 void beginFrame() {
     current.swap(posted);
     posted.clear();
@@ -44,7 +48,7 @@ bool keyWentDown(std::string_view name) {
 
 Interruption::Interruption() {
     ++interruptions;
-    for (const auto& [id, position] : std::exchange(held, {})) post(Pointer{Pointer::Kind::Cancel, id, position});
+    cancelPointers();
 }
 
 Interruption::~Interruption() { --interruptions; }

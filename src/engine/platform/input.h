@@ -39,6 +39,8 @@ struct Typing {
 using Event = std::variant<Pointer, Wheel, Key, Typing>;
 
 void post(Event event);
+/// Cancels every pointer that is held down. Its own release may still follow, and then ends no press.
+void cancelPointers();
 
 /// Makes what was posted so far this frame's events. Called by the frame loop.
 void beginFrame();

@@ -36,7 +36,7 @@ Log& theLog() {
 }
 
 spdlog::level::level_enum fileLevel(Level level) {
-    if (level == Level::Error) return spdlog::level::err;
+    if (level >= Level::Error) return spdlog::level::err;
     return level == Level::Warning ? spdlog::level::warn : spdlog::level::info;
 }
 
@@ -61,11 +61,11 @@ void tell(const Listener& listener, Level level, std::string_view text) {
 
 void write(Level level, std::string_view text) {
     Log& log = theLog();
-    if (level == Level::Error) ++log.errors;
+    if (level >= Level::Error) ++log.errors;
 
     std::unique_lock lock(log.lock);
     if (log.file) log.file->log(fileLevel(level), spdlog::string_view_t(text.data(), text.size()));
-    if (log.verbose || level == Level::Error) toStderr(text);
+    if (log.verbose || level >= Level::Error) toStderr(text);
     const auto listeners = log.listeners;
     lock.unlock();
 
@@ -91,6 +91,7 @@ void open(const std::filesystem::path& folder, bool verbose) {
 void info(std::string_view text) { write(Level::Info, text); }
 void warning(std::string_view text) { write(Level::Warning, text); }
 void error(std::string_view text) { write(Level::Error, text); }
+void exception(const std::exception& uncaught) { write(Level::Exception, uncaught.what()); }
 
 void flush() {
     const std::scoped_lock lock(theLog().lock);

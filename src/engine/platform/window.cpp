@@ -44,6 +44,8 @@ Size sizeForDisplay() {
     return glm::max(Size(9, 16) * int(screen::height * scale / 16), smallestSize);
 }
 
+void point(PointerKind kind, int id, Vec2 position) { input::post(input::Pointer{kind, id, position}); }
+
 std::string keyName(SDL_Keycode key) {
     std::string name = SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key);
     for (char& letter : name) letter = char(std::tolower(static_cast<unsigned char>(letter)));
@@ -172,15 +174,8 @@ void Window::handleFinger(const SDL_Event& event) {
     }
 }
 
-void Window::point(PointerKind kind, int id, Vec2 position) {
-    if (kind == PointerKind::Down || held_.contains(id)) held_[id] = position;
-    if (kind == PointerKind::Up && held_.erase(id) == 0) return;
-    input::post(input::Pointer{kind, id, position});
-}
-
 void Window::releasePointers() {
-    for (auto [id, position] : held_) input::post(input::Pointer{PointerKind::Cancel, id, position});
-    held_.clear();
+    input::cancelPointers();
     fingers_.clear();
 }
 

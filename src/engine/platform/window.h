@@ -48,7 +48,6 @@ private:
     void handle(const SDL_Event& event);
     void handleWindow(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
-    void point(input::Pointer::Kind kind, int id, Vec2 position);
     void releasePointers();
     void keepOrientation();
     void measure();
@@ -60,7 +59,6 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     bool closeRequested_ = false, minimised_ = false;
-    std::map<int, Vec2> held_;             ///< Where each pointer that is down was last seen.
     std::map<std::int64_t, int> fingers_;  ///< The system's id of each finger that is down, and ours.
     int lastFinger_ = 0;
 };

@@ -28,9 +28,4 @@ Mat4 Camera::projection(float pictureAspect) const {
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, farPlane);
 }
 
-Vec2 Camera::worldToScreen(Vec3 point) const {
-    const Vec4 clip = projection(aspect()) * view() * Vec4(point, 1);
-    return Vec2(clip) / std::max(clip.w, 1e-4f) * Vec2{screen::width, screen::height} / 2.f;
-}
-
 }  // namespace engine

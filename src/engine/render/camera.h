@@ -53,8 +53,6 @@ public:
     /// From the world into the camera's space.
     Mat4 view() const;
     Mat4 projection(float pictureAspect) const;
-    /// In screen units from the centre, which is the world space of a canvas.
-    Vec2 worldToScreen(Vec3 point) const;
 };
 
 }  // namespace engine

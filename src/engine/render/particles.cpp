@@ -123,7 +123,7 @@ void ParticleSystem::draw(WorldList& list) {
         const float cosine = std::cos(turn) * half, sine = std::sin(turn) * half;
         const Vec3 x = right * cosine + up * sine, y = (up * cosine - right * sine) * tallness;
 
-        Color color = particle.color * lerp(Color{}, endTint, life);
+        Color color = particle.color;
         color.a *= ramp(life, fadeIn) * ramp(1 - life, fadeOut);
         list.add(picture,
                  {Vertex3D{centre - x - y, {0, 0}, color}, Vertex3D{centre - x + y, {0, 1}, color},

@@ -49,7 +49,6 @@ public:
 
     Color startColor;
     std::vector<Color> palette;  ///< When given, each particle's start colour is multiplied by one of these.
-    Color endTint;               ///< What the start colour has been multiplied by at the end of life.
     float endScale = 1;
     float fadeIn = 0, fadeOut = 0.5f;  ///< Fractions of a particle's life.
 

@@ -141,16 +141,6 @@ Mesh spun(const std::vector<Rim>& rims, int segments) {
     return mesh;
 }
 
-/// A profile that starts at the bottom of a circle and goes up its outside.
-std::vector<Rim> roundProfile(Vec2 centre, float radius, float degrees, int steps) {
-    std::vector<Rim> rims;
-    for (int i = 0; i <= steps; ++i) {
-        const Vec2 normal = heading(180 - degrees * float(i) / float(steps));
-        rims.push_back({centre + normal * radius, normal});
-    }
-    return rims;
-}
-
 /// A closed ring or, with no inner radius, a puck.
 Mesh ring(float innerRadius, float outerRadius, float height, float bevel, int segments) {
     const float top = height / 2, wall = top - bevel;
@@ -269,11 +259,13 @@ Mesh lathe(const std::vector<Vec2>& given, int segments) {
 }
 
 Mesh sphere(float radius, int segments) {
-    return spun(roundProfile(Vec2{0}, radius, 180, std::max(segments / 2, 2)), segments);
-}
-
-Mesh torus(float radius, float tubeRadius, int segments) {
-    return spun(roundProfile({radius, 0}, tubeRadius, 360, 8), segments);
+    const int steps = std::max(segments / 2, 2);
+    std::vector<Rim> rims;
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 normal = heading(180 - 180 * float(i) / float(steps));
+        rims.push_back({normal * radius, normal});
+    }
+    return spun(rims, segments);
 }
 
 Mesh plane(Vec2 size) {

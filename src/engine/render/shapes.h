@@ -30,7 +30,6 @@ Mesh arc(float innerRadius, float outerRadius, float degrees, float height, floa
 /// except where the profile turns sharply.
 Mesh lathe(const std::vector<Vec2>& profile, int segments = 24);
 Mesh sphere(float radius, int segments = 16);
-Mesh torus(float radius, float tubeRadius, int segments = 32);
 
 /// Flat and facing up, with uv from 0 to 1.
 Mesh plane(Vec2 size);

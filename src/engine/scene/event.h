@@ -30,7 +30,6 @@ public:
     void clear() {
         removeIf([](const Entry&) { return true; });
     }
-    bool empty() const { return entries_.empty(); }
 
     void operator()(Arguments... arguments) const {
         for (const auto& entry : std::vector(entries_)) {

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-
-#include <cxxabi.h>
 
 #include "engine/scene/routines.h"
 #include "engine/scene/world.h"
+#include "engine/type_name.h"
 
 namespace engine {
 
@@ -132,11 +130,7 @@ void Object::collectComponents(Among among, std::vector<Component*>& found) cons
     }
 }
 
-void Object::throwLacks(const std::type_info& type) const {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                          std::free);
-    throw MissingObject(path() + " has no " + (readable ? readable.get() : type.name()));
-}
+void Object::throwLacks(const std::type_info& type) const { throw MissingObject(path() + " has no " + typeName(type)); }
 
 void Object::moved() {
     if (stale_) return;

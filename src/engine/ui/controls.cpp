@@ -53,7 +53,7 @@ void Toggle::setOn(bool on) {
 }
 
 void Toggle::onPointerClick(const PointerEvent&) {
-    const bool mustStayOn = on_ && group && !group->allowsNone;
+    const bool mustStayOn = on_ && group;
     if (interactable && !mustStayOn) setOn(!on_);
 }
 

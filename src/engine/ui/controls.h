@@ -47,11 +47,8 @@ public:
 
 class Toggle;
 
-/// Of the toggles that name this group, at most one is on.
-class ToggleGroup : public Component {
-public:
-    bool allowsNone = false;  ///< Whether a tap may switch off the one that is on.
-};
+/// Of the toggles that name this group, at most one is on, and a tap cannot switch that one off.
+class ToggleGroup : public Component {};
 
 class Toggle : public Pressable {
 public:

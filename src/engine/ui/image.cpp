@@ -58,10 +58,6 @@ Rect fittedInto(Rect rect, Vec2 shape) {
 
 }  // namespace
 
-void Image::fitToSprite() {
-    if (sprite) object().setSize(sprite->size());
-}
-
 void Image::paint(DrawList& list, float opacity) {
     const Brush brush{list, *this, object().worldMatrix(), color.withAlpha(color.a * opacity)};
     if ((!sprite && !solid) || fill_ <= 0 || brush.color.a <= 0) return;

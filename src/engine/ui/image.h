@@ -32,9 +32,6 @@ public:
     float fill() const { return fill_; }
     void setFill(float fill) { fill_ = fill > 0 ? std::min(fill, 1.f) : 0; }
 
-    /// Gives the object the sprite's own size.
-    void fitToSprite();
-
     void paint(DrawList& list, float opacity) override;
 
 private:

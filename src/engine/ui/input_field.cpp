@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
 #include "engine/platform/clock.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/scene.h"
@@ -21,7 +23,9 @@ void InputField::setFocused(bool focused) {
     moveCaret(focused ? text_.size() : 0);
 }
 
-bool InputField::anyFocused() { return std::ranges::any_of(findComponents<InputField>(), &InputField::isFocused); }
+bool shortcutWentDown(std::string_view key) {
+    return input::keyWentDown(key) && std::ranges::none_of(findComponents<InputField>(), &InputField::isFocused);
+}
 
 void InputField::onPointerDown(const PointerEvent& event) {
     focused_ = true;

@@ -6,6 +6,7 @@
 #include "engine/scene/event.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
@@ -26,8 +27,6 @@ public:
 
     bool isFocused() const { return focused_; }
     void setFocused(bool focused);
-    /// While this holds, keys are letters and not shortcuts.
-    static bool anyFocused();
 
     void onPointerDown(const PointerEvent& event) override;
     /// Draws the caret.
@@ -52,5 +51,8 @@ private:
     bool focused_ = false;
     double caretMovedAt_ = 0;
 };
+
+/// Whether the key went down in this frame as a command, and not as a letter for the field that has the keyboard.
+bool shortcutWentDown(std::string_view key);
 
 }  // namespace engine

@@ -42,16 +42,6 @@ void ScrollView::setNormalizedPosition(Vec2 position) {
     moveTo(clampInto(limits.max - limits.size() * position, limits));
 }
 
-void ScrollView::reveal(const Object& descendant) {
-    layOut(*content);
-    const Object& viewport = *content->parent();
-    const Rect view = viewport.rect(), bounds = screenRect(descendant);
-    const auto low = pointIn(viewport, bounds.min), high = pointIn(viewport, bounds.max);
-    if (!low || !high) return;
-    velocity_ = Vec2{0};
-    moveTo(clampInto(offset() + glm::max(view.min - *low, 0.f) + glm::min(view.max - *high, 0.f), range()));
-}
-
 void ScrollView::onDragBegin(const PointerEvent& event) {
     if (draggedBy_ || !content) return;
     draggedBy_ = event.id;

@@ -16,9 +16,6 @@ public:
     Vec2 normalizedPosition() const;
     void setNormalizedPosition(Vec2 position);
 
-    /// Scrolls at once, and no further than it must, to bring a descendant of the content into view.
-    void reveal(const Object& descendant);
-
     void onGrab() override { velocity_ = Vec2{0}; }
     void onDragBegin(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;

@@ -1,15 +1,14 @@
 #include "engine/ui/text_layout.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 
 #include "engine/ui/canvas.h"
+#include "engine/utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr char32_t replacement = 0xFFFD;
 constexpr float slack = 0.5f;  ///< Units by which a text may pass its box and still fit.
 
 /// The sizes and colours that open tags have set, innermost last.
@@ -183,34 +182,6 @@ void paintLetters(DrawList& list, std::span<const Letter> letters, const LetterP
         layer(behind.outline, behind.shadow, [&](auto&) { return behind.shadowColor * fade; });
     if (behind.outline > 0) layer(behind.outline, Vec2{0}, [&](auto&) { return behind.outlineColor * fade; });
     layer(0, Vec2{0}, [&](const Letter& letter) { return letter.color ? *letter.color * fade : paint.color; });
-}
-
-std::u32string decodeUtf8(std::string_view text) {
-    static constexpr char32_t leastOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-    std::u32string codes;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = std::uint8_t(text[i++]);
-        const int length = std::countl_one(lead);
-        char32_t code = lead & (0x7F >> length);
-        int taken = 1;
-        for (; taken < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++taken)
-            code = code << 6 | (text[i++] & 0x3F);
-
-        const bool isWhole = length >= 2 && length <= 4 && taken == length && code >= leastOfLength[length];
-        const bool isCharacter = code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        codes += length == 0 || (isWhole && isCharacter) ? code : replacement;
-    }
-    return codes;
-}
-
-std::string encodeUtf8(std::u32string_view text) {
-    std::string bytes;
-    for (const char32_t code : text) {
-        const int tail = (code >= 0x80) + (code >= 0x800) + (code >= 0x10000);
-        bytes += char(tail == 0 ? code : 0xFF80 >> tail | code >> 6 * tail);
-        for (int i = tail - 1; i >= 0; --i) bytes += char(0x80 | (code >> 6 * i & 0x3F));
-    }
-    return bytes;
 }
 
 }  // namespace engine

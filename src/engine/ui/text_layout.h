@@ -66,8 +66,4 @@ struct LetterPaint {
 
 void paintLetters(DrawList& list, std::span<const Letter> letters, const LetterPaint& paint);
 
-/// Bytes that are not valid UTF-8 become U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
-
 }  // namespace engine

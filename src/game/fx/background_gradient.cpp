@@ -1,7 +1,7 @@
 #include "game/fx/background_gradient.h"
 
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/input_field.h"
 
 void BgGradientMult::SetGradientColor() {
     const engine::Size size = engine::screen::pixels();
@@ -35,7 +35,7 @@ engine::Color BgGradientMult::GetColorByCurve(float ratio) const {
 
 void BgGradientMult::onFrame() {
     for (int kind = 0; kind < 4; ++kind) {
-        if (!engine::input::keyWentDown(std::to_string(kind + 1))) continue;
+        if (!engine::shortcutWentDown(std::to_string(kind + 1))) continue;
         gradientType = GradientType(kind);
         SetGradientColor();
     }

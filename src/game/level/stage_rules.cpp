@@ -5,8 +5,8 @@
 
 #include "core/utils_log.h"
 #include "data/other_data.h"
-#include "engine/platform/input.h"
 #include "engine/platform/random.h"
+#include "engine/ui/input_field.h"
 #include "game/level/game_facade.h"
 #include "game/level/game_manager.h"
 #include "game/level/level_manager.h"
@@ -53,7 +53,7 @@ void HGameController::onWake() {
 }
 
 void HGameController::onFrame() {
-    if (engine::input::keyWentDown("space") && OtherData::gm_user) player().TestActiveGodMode();
+    if (engine::shortcutWentDown("space") && OtherData::gm_user) player().TestActiveGodMode();
 }
 
 int HGameController::currentLevel() const { return LevelManager::Instance->Level; }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/platform/desktop.h"
-#include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/input_field.h"
 #include "game/template/services.h"
 
 namespace {
@@ -76,7 +76,7 @@ std::string ObjectIconCreator::TakeScreenShot() const {
 }
 
 void ObjectIconCreator::onFrame() {
-    if (engine::input::keyWentDown("c")) TakeScreenShot();
+    if (engine::shortcutWentDown("c")) TakeScreenShot();
 }
 
 engine::Routine PlayerSkinIconCreator::createIcons() {

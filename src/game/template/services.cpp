@@ -7,9 +7,9 @@
 #include "core/local_save.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/desktop.h"
-#include "engine/platform/input.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/input_field.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ void ResourceManager::setEnableAds(bool enabled) { PrefManager::SetBool(adsKey, 
 void ScreenShotManager::onStart() { engine::log::info(engine::desktop::dataFolder().string()); }
 
 void ScreenShotManager::onLateFrame() {
-    if (engine::input::keyWentDown("c")) startRoutine(capture());
+    if (engine::shortcutWentDown("c")) startRoutine(capture());
 }
 
 engine::Routine ScreenShotManager::capture() {

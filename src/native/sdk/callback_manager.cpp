@@ -1,11 +1,10 @@
 #include "native/sdk/callback_manager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include <fmt/format.h>
 
+#include "core/string_utility.h"
 #include "engine/platform/log.h"
 #include "native/sdk/talvex_sdk.h"
 
@@ -18,10 +17,6 @@ constexpr int initFailedCode = 100;
 
 void logMessage(std::string_view message, std::string_view text = {}) {
     engine::log::info(fmt::format("{} {}...{}", TalvexCallbackManager::TAG, message, text));
-}
-
-bool saysTrue(std::string_view text) {
-    return std::ranges::equal(text, std::string_view("true"), {}, [](unsigned char c) { return std::tolower(c); });
 }
 
 /// Nothing when the text is no such record; `problem` then says why.
@@ -105,7 +100,7 @@ void TalvexCallbackManager::onPluginInitFailed(Text text) {
 
 void TalvexCallbackManager::onStuffTurnChanged(Text text) {
     logMessage(__func__, text);
-    const bool isOn = saysTrue(text);
+    const bool isOn = StringUtility::ToUpper(text) == "TRUE";
     clientData.stuffTurn = isOn;
     tellClient(&Client::onStuffTurnChanged, isOn, clientData.needCallStuffTurn);
     TalvexSDK::getInstance().logEventStatus("stuff_turn_on", isOn ? "1" : "0", true);

@@ -16,9 +16,9 @@ namespace {
 std::atomic<int> liveReceivers = 0;
 
 void hearLogLine(engine::log::Level level, std::string_view line) {
-    if (level == engine::log::Level::Error && liveReceivers > 0) {
-        TalvexCallbackBase::onLogReceivedCallback(line, "", LogType::Error);
-    }
+    using engine::log::Level;
+    if (level < Level::Error || liveReceivers == 0) return;
+    TalvexCallbackBase::onLogReceivedCallback(line, "", level == Level::Error ? LogType::Error : LogType::Exception);
 }
 
 }  // namespace

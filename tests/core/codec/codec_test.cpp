@@ -8,6 +8,7 @@
 #include "core/codec/text_cipher.h"
 #include "core/codec/unicode.h"
 #include "core/utils.h"
+#include "engine/utf8.h"
 
 // The fixed answers were made with Python's hashlib, hmac and zlib and the openssl command.
 namespace {
@@ -37,10 +38,10 @@ TEST(Codec, Base64IsStrictButForWhiteSpace) {
 }
 
 TEST(Codec, RandomTextUsesItsWholeAlphabetAndNothingElse) {
-    const std::u32string text = toCodePoints(randomText(5000, "é"));
+    const std::u32string text = engine::decodeUtf8(randomText(5000, "é"));
     EXPECT_EQ(text.size(), 5000u);
     const std::set used(text.begin(), text.end());
-    EXPECT_EQ(fromCodePoints(std::u32string(used.begin(), used.end())),
+    EXPECT_EQ(engine::encodeUtf8(std::u32string(used.begin(), used.end())),
               "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyzé");
 }
 

@@ -14,7 +14,7 @@ using engine::log::Level;
 
 TEST(Log, AListenerMayLogOrFailWithoutHearingItself) {
     engine::log::listen([](Level level, std::string_view text) {
-        if (level != Level::Error) return;
+        if (level < Level::Error) return;
         engine::log::error("forwarded " + std::string(text));
         throw std::runtime_error("listener failed");
     });

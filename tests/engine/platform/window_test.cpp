@@ -44,10 +44,10 @@ TEST_F(Window, MouseAndFingersAreSeparatePointersThatLosingFocusReleases) {
                 testing::ElementsAre("down 0 at -540,960", "down 1 at 0,0", "down 2 at 0,-960", "up 1 at 0,480"));
     EXPECT_THAT(pointersAfter({
                     {.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}},
-                    {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT}},
+                    {.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 265, .y = 0}},
                     {.tfinger = {.type = SDL_FINGERUP, .fingerId = 71}},
                 }),
-                testing::ElementsAre("cancel 0 at -540,960", "cancel 2 at 0,-960"));
+                testing::ElementsAre("cancel 0 at -540,960", "cancel 2 at 0,-960", "up 0 at -540,960"));
 }
 
 TEST_F(Window, AKeyGoesDownForOneFrameHoweverLongItIsHeld) {

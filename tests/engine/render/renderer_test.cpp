@@ -76,7 +76,10 @@ protected:
         return shot.at(int(pixel.x), int(pixel.y));
     }
 
-    Color inWorld(Vec3 point) const { return onScreen(camera.worldToScreen(point)); }
+    Color inWorld(Vec3 point) const {
+        const Vec4 clip = camera.projection(camera.aspect()) * camera.view() * Vec4(point, 1);
+        return onScreen(Vec2(clip) / clip.w * Vec2{screen::width, screen::height} / 2.f);
+    }
 
     Window window{Window::Kind::OffScreen};
     Renderer renderer;
@@ -112,7 +115,6 @@ TEST_F(Drawing, ShowsEveryFeatureInOneScene) {
     model({-2, 0.6f, -2.2f}, shapes::sphere(0.6f, 24), 0xFF70C0);
     model({2, 0.3f, -2.2f}, shapes::prism(shapes::star(5, 0.9f, 0.5f), 0.5f, 0.1f), 0x70E070);
     model({-2.9f, 0.5f, 3}, shapes::cylinder(0.7f, 1, 0.12f), 0xFFF4E0);
-    model({2.9f, 0.3f, 3}, shapes::torus(0.7f, 0.25f), 0xFFA030);
     model({-2, 3.5f, 0}, shapes::lathe({{0, -0.7f}, {0.6f, 0}, {0.35f, 0.3f}, {0, 0.3f}}, 6).faceted(), 0x87CEEB);
     model({1.3f, 0.5f, -3.6f}, shapes::prism(shapes::rounded(shapes::polygon(3, 0.8f), 0.3f), 0.6f, 0.06f), 0xFFFFFF,
           0.5f);

@@ -25,7 +25,6 @@ TEST(Shapes, AreClosedAndFaceOutwards) {
         {"ring", arc(1, 2, 360, 1), 3 * pi},
         {"cone", lathe({{0, 0}, {1, 0}, {0, 3}}, 64), pi},
         {"sphere", sphere(1, 64), 4 * pi / 3},
-        {"torus", torus(2, 0.5f, 64), 4 * pi * 0.5f * std::sqrt(2.f)},
         {"two boxes", box(Vec3{1}) + box(Vec3{1}).turned({30, 40, 50}), 2},
     };
     for (const auto& [name, shape, expected] : cases) {

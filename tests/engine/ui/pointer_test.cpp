@@ -194,9 +194,6 @@ TEST_F(Scrolling, TheWheelAndTheGameStayWithinTheEnds) {
     EXPECT_EQ(wheel(-1), 140);
     EXPECT_EQ(wheel(-50), 600);
 
-    view.reveal(view.content->child(1));
-    EXPECT_NEAR(scrolled(), 100, 0.01);
-
     for (const char name : {'a', 'b'}) button(view.content, name);
     view.setNormalizedPosition({0, 0.5f});
     EXPECT_EQ(scrolled(), 400) << "rows added in this frame count";
@@ -225,7 +222,15 @@ TEST_F(Typing, EditsWholeCharactersWhileTheFieldHasTheKeyboard) {
     tapAt({0, 500});
     drive::type("lost");
     EXPECT_EQ(field.text(), ">éñ家");
-    EXPECT_FALSE(InputField::anyFocused());
+}
+
+TEST_F(Typing, AKeyIsNoShortcutWhileTheFieldHasTheKeyboard) {
+    for (const bool focused : {true, false}) {
+        field.setFocused(focused);
+        input::post(input::Key{"space"});
+        support::runFrames(1);
+        EXPECT_EQ(shortcutWentDown("space"), !focused);
+    }
 }
 
 TEST_F(Typing, APasteIsOnePlainLineWithinTheLimitWithItsEndInView) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/utf8.h"
 #include "widgets.h"
 
 namespace engine::widgets {
