@@ -54,6 +54,18 @@ TEST_F(LoadingScreen, HoldsAtHalfUntilTheServerAnswersAndThenEntersTheGame) {
     for (const char* step : {"ALL_loading2", "ALL_loading3"}) EXPECT_EQ(support::timesLogged(step), 1) << step;
 }
 
+TEST_F(LoadingScreen, ShowsWhyALoginWasRefusedAndTriesAgain) {
+    gateway.loginAnswer = {{"err", "Closed for repairs"}};
+    gateway.awaitLogin();
+    EXPECT_EQ(drive::textOf("Toast"), "Closed for repairs");
+    EXPECT_FALSE(loading->isLoginSuc);
+
+    gateway.loginAnswer = gateway.welcome();
+    game->enterMain();
+    EXPECT_EQ(support::timesLogged(gateway.credentials.appKey) + support::timesLogged(gateway.credentials.appSecret),
+              0);
+}
+
 TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
     EXPECT_EQ(phasesShown(), "");
     loading->isLoginSuc = true;

@@ -177,7 +177,8 @@ private:
 
     void end(Error error) {
         if (std::exchange(hasEnded_, true)) return;
-        if (error == websocket::error::closed) {
+        // A peer that says goodbye and does not wait for the reply has still closed in good order.
+        if (error == websocket::error::closed || (stream_ && stream_->reason())) {
             reports_.push_back({Kind::Closed, stream_->reason().reason.c_str(), stream_->reason().code});
         } else if (error == websocket::error::upgrade_declined) {
             reports_.push_back({Kind::Failed, std::string(response_.reason()), int(response_.result_int())});

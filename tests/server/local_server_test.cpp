@@ -1,0 +1,176 @@
+#include "server/local_server.h"
+
+#include <gmock/gmock.h>
+
+#include "core/codec/compression.h"
+#include "data/game_data.h"
+#include "data/local_data.h"
+#include "data/other_data.h"
+#include "data/redeem_award.h"
+#include "drive/scratch_folder.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
+#include "net/network_ctrl.h"
+#include "net/network_socket.h"
+#include "net/protocol_code.h"
+#include "net/socket_send.h"
+#include "support/connection.h"
+#include "support/frames.h"
+
+using namespace support;
+
+namespace {
+
+struct LocalServer : testing::Test {
+    drive::ScratchFolder folder;
+    std::optional<server::LocalServer> local;
+
+    void start(bool developer = false) {
+        engine::preferences::open(folder.path());
+        local.emplace(server::Settings{folder.path(), developer});
+        beginLogin(local->gateway.url(), local->gateway.credentials());
+        ASSERT_TRUE(settles());
+    }
+
+    Json player() const { return local->game.player(OtherData::getUid()); }
+    Json uploaded() const { return Json::parse(player()["preferences"]["LocalData"].get<std::string>()); }
+
+    /// Earns something in a process of its own, which ends without closing anything.
+    void playAnEarlierRun() {
+        const auto play = [&] {
+            start();
+            GameData::Info["userName"] = "Ada";
+            RedeemAward::updateCoidNumber(700);
+            RedeemAward::updateDiamondNum(12.5);
+            RedeemAward::localUpdateCoidNumber(0, 50);
+            std::_Exit(settles() ? 0 : 1);
+        };
+        EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+    }
+};
+
+TEST_F(LocalServer, GivesAFullLoginAndAnswersHeartbeatsAndEveryMessage) {
+    start();
+    EXPECT_FALSE(OtherData::gm_user);
+    EXPECT_EQ(OtherData::gameCreditBig, "150");
+    EXPECT_TRUE(OtherData::GMSwitch.contains("BR"));
+
+    SocketSend::C2S_202202_game_list();
+    SocketSend::C2S_ad202103_event("interstitial", "pp,ama", 1);
+    SocketSend::C2S_ac_his("ac1");
+    EXPECT_TRUE(settles());
+    EXPECT_EQ(player()["video_cnt"], 0);
+    runSeconds(26);
+    EXPECT_EQ(timesLogged("系统分发: HO"), 2);
+}
+
+TEST_F(LocalServer, GetsEveryMessageExactlyOnceAcrossDropsAndAPause) {
+    start(/*developer=*/true);
+    EXPECT_TRUE(OtherData::gm_user);
+    const auto earn = [] {
+        SocketSend::C2S_ad202202_event_cuttime(1, 0);
+        RedeemAward::updateCoidNumber(10);
+    };
+
+    earn();
+    local->gateway.dropConnections();
+    ASSERT_TRUE(settles());
+    local->gateway.dropBeforeAnswering("C2S_ad202202_event");
+    earn();
+    ASSERT_TRUE(settles());
+    local->gateway.orderPause(20);
+    runSeconds(19);
+    earn();
+    EXPECT_FALSE(NetWorkCtrl::isNetValid());
+    ASSERT_TRUE(settles(2));
+
+    EXPECT_EQ(timesLogged("登录返回的uid"), 4);
+    EXPECT_EQ(player()["video_cnt"], 3);
+    EXPECT_EQ(uploaded()["RedeemAward"]["allCoin"], 30);
+}
+
+TEST_F(LocalServer, ARestartKeepsEvenWhatWasNeverUploaded) {
+    playAnEarlierRun();
+    start();
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 750);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
+}
+
+TEST_F(LocalServer, RestoresTheRecordsThatTheDeviceHasLost) {
+    playAnEarlierRun();
+    for (const char* file : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+        std::filesystem::remove(folder.path() / file);
+    }
+    start();
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 700);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
+    EXPECT_EQ(GameData::Info["userName"], "Ada");
+}
+
+TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {
+    local.emplace();
+    const server::Credentials& ours = local->gateway.credentials();
+    std::string reply;
+    engine::WebSocket socket(local->gateway.url(), [&](const engine::SocketReport& report) {
+        const bool isBinary = report.kind == engine::SocketReport::Kind::Binary;
+        reply = isBinary ? codec::inflate(codec::unscramble(report.content, ours.appSecret)) : report.content;
+    });
+    const auto exchange = [&](const std::string& frame) {
+        reply.clear();
+        socket.sendBinary(frame);
+        runFrames(2);
+        return Json::parse(reply);
+    };
+    const auto ask = [&](const char* path, const Json& message, const std::string& secret) {
+        Json envelope = {
+            {"method", "POST"}, {"path", path}, {"headers", {{"X-Ca-Key", ours.appKey}}}, {"body", message}};
+        envelope["headers"]["X-Ca-Signature"] = NetWorkSocket::getSignature(envelope, secret);
+        for (Json& value : envelope["headers"]) value = Json::array({value});
+        return exchange(toFrame(envelope.dump(), ours));
+    };
+    const auto upload = [](const char* uid) {
+        return Json{{"type", "C2S_preference"}, {"seq", "2"}, {"data", {{"uid", uid}, {"key", "k"}, {"value", uid}}}};
+    };
+    Json login = ProtocolCode::build_Reg_login();
+    login["data"]["info"] = {{"uid", "ada"}};
+    runSeconds(1);
+
+    EXPECT_EQ(ask("/login", login, ours.appSecret)["status"], "403") << "not registered";
+    socket.sendText("RG#device@1#N#1");
+    EXPECT_EQ(ask("/login", login, ours.appSecret)["status"], "403") << "registered with a wrong key";
+    socket.sendText("RG#device@" + ours.appKey + "#N#" + ours.appKey);
+    EXPECT_EQ(ask("/data", upload("ada"), ours.appSecret)["status"], "403") << "not logged in";
+    EXPECT_EQ(ask("/login", login, "a guess")["status"], "403");
+    EXPECT_TRUE(local->game.player("ada").is_null());
+
+    EXPECT_EQ(ask("/login", login, ours.appSecret)["status"], "200");
+    EXPECT_EQ(ask("/data", upload("ada"), "a guess")["status"], "403");
+    EXPECT_TRUE(ask("/data", upload("bob"), ours.appSecret)["body"].contains("err"));
+    for (const std::string& frame : {std::string("garbage"), toFrame("{}", ours), toFrame("{}", ours).substr(0, 5)}) {
+        EXPECT_EQ(exchange(frame)["status"], "403");
+    }
+    EXPECT_TRUE(local->game.player("ada")["preferences"].empty());
+
+    EXPECT_FALSE(ask("/data", upload("ada"), ours.appSecret)["body"].contains("err"));
+    EXPECT_EQ(local->game.player("ada")["preferences"]["k"], "ada");
+}
+
+TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
+    start();
+    const std::string uid = OtherData::getUid();
+    const struct { int daysLater, loginDays, activeDays; } logins[] = {{0, 1, 1}, {1, 2, 2}, {3, 3, 1}};
+    for (const auto& [daysLater, loginDays, activeDays] : logins) {
+        engine::clock::simulate(startMillis + daysLater * 86400'000LL + 1000);
+        Json login = ProtocolCode::build_Reg_login();
+        login["data"]["info"] = {{"uid", uid}, {"country", "FR"}};
+        login["data"]["game_settings_info"]["hash"] = LocalData::Instance().getGameSettingHash();
+        const Json data = local->game.logIn("another device", login)["data"];
+        EXPECT_EQ(data["login_days"], loginDays);
+        EXPECT_EQ(data["cons_active_days"], activeDays);
+        EXPECT_EQ(data["reg_time"], OtherData::reg_time);
+        EXPECT_EQ(data["country"], "US");
+        EXPECT_EQ(data["game_settings_info"]["zip"], "");
+    }
+}
+
+}  // namespace

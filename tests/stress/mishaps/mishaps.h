@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+/// Each plays the whole game through one kind of mishap, and returns its figures or raises at the first loss.
+namespace mishaps {
+
+/// Kills the game at random moments, and starts it again on the same data folder.
+std::string kills(int count, std::uint64_t seed);
+/// Cuts the connection at random moments around uploads and orders.
+std::string drops(int count, std::uint64_t seed);
+
+inline void require(bool condition, const std::string& otherwise) {
+    if (!condition) throw std::runtime_error(otherwise);
+}
+
+}  // namespace mishaps
