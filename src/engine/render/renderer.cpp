@@ -17,6 +17,7 @@ namespace {
 const Vec2 screenUnits{screen::width, screen::height};
 
 Renderer* current = nullptr;
+std::vector<SpriteRef> expectedTextures;
 
 Renderer& currentRenderer() {
     if (!current) throw std::runtime_error("Nothing can be captured: this run does not draw");
@@ -158,7 +159,7 @@ private:
     void warmUp(const Destination& destination) {
         begin(destination);
         sheet_.reserve();
-        enterWorld(destination).warmUp();
+        enterWorld(destination).warmUp(expectedTextures);
         resolveWorld(destination);
 
         // As a dimmed backdrop is drawn.
@@ -187,6 +188,8 @@ void Renderer::drawFrame(Size windowPixels) {
 }
 
 int Renderer::drawCalls() const { return passes_->drawCalls(); }
+
+void expectTexture(SpriteRef texture) { expectedTextures.push_back(std::move(texture)); }
 
 Bitmap captureScreen() {
     Renderer::Passes& passes = *currentRenderer().passes_;

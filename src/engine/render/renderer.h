@@ -32,6 +32,10 @@ private:
     std::unique_ptr<Passes> passes_;
 };
 
+/// Names a texture that a later scene may put on a mesh, so that it is readied behind the loading screen and not in a
+/// frame of play. Call it before anything is drawn.
+void expectTexture(SpriteRef texture);
+
 // Captures draw a picture of their own, off screen, so they may be taken at any point of a frame. They raise
 // std::runtime_error when there is no renderer.
 

@@ -68,6 +68,7 @@ void buildMainScene() {
 void defineShell() {
     engine::defineScene("Start", buildStartScene);
     engine::defineScene("Main", buildMainScene);
+    expectGrounds();
     engine::resources::defineTemplate("Prefab/TitleTipsNode", titleTipsDialog);
     engine::resources::defineTemplate("Prefab/JumpCoinItem", rewardPopUp);
 }

@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/stage/camera_follower.h"
 #include "game/stage/ground.h"
 #include "scenes/kit/palette.h"
 #include "scenes/tower/pieces.h"
+#include "scenes/tower/tower_world.h"
 
 namespace scenes::tower {
 namespace {
@@ -16,6 +18,8 @@ constexpr float cameraTilt = 8.5f;
 /// The world is a small one: its ground fades into the haze at a ring of hills that keeps this far from the camera.
 constexpr float horizonDistance = 23;
 constexpr Color hazeColor = Color::hex(0xFFA98C);
+
+constexpr const char* grounds[] = {"ground_craters", "ground_meadow", "ground_dunes", "ground_frosting"};
 
 Object& buildCamera(Object& cannon) {
     const ObjectRef rig = Object::create("CameraRig");
@@ -100,9 +104,7 @@ void buildGround() {
     auto& picker = ground.object().add<Nimbrel::HGameBG>();
     picker.GroundRenderer = ground;
     picker.MainTextureField = engine::Material::mainTexture;
-    for (const char* name : {"ground_craters", "ground_meadow", "ground_dunes", "ground_frosting"}) {
-        picker.Textures.push_back(picture(name));
-    }
+    for (const char* name : grounds) picker.Textures.push_back(picture(name));
 }
 
 }  // namespace
@@ -113,3 +115,7 @@ void buildLandscape(Object& cannon) {
 }
 
 }  // namespace scenes::tower
+
+void scenes::expectGrounds() {
+    for (const char* name : tower::grounds) engine::expectTexture(tower::picture(name));
+}

@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "support/frames.h"
 
 namespace engine {
@@ -133,7 +134,32 @@ TEST_F(Drawing, ShowsEveryFeatureInOneScene) {
     line.colorGradient.colors = {{0, green}, {1, white}};
     line.startWidth = line.endWidth = 0.2f;
 
-    Image& icon = putImage(Canvas::create("canvas"), {0, 0}, {80, 80}, quarters);
+    putCube({6, 4, 22}, green);
+
+    // Along the bottom, on a dimmed band: sliced, filled, faded and clipped pictures, and an outlined text.
+    const ObjectRef canvas = Canvas::create("canvas");
+    constexpr float row = -640;
+    Image& band = putImage(canvas, {0, row}, {1080, 250}, nullptr);
+    band.solid = true;
+    band.color = black.withAlpha(0.5f);
+    putImage(canvas, {-410, row}, {220, 200}, Sprite::fromSvg("frame", R"(<svg width="60" height="60"
+        data-border="20 20 20 20"><rect width="60" height="60" fill="#f00"/>
+        <rect x="16" y="16" width="28" height="28" fill="#00f"/></svg>)"));
+    putImage(canvas, {-220, row}, {120, 120}, plainSprite(green)).setFill(0.5f);
+    Image& dial = putImage(canvas, {-100, row}, {120, 120}, quarters);
+    dial.fillMethod = Image::FillMethod::Radial;
+    dial.setFill(0.75f);
+    const ObjectRef peephole = Object::create("peephole", canvas, {.position = {60, row}, .size = {120, 120}});
+    peephole->add<ClipRect>();
+    peephole->add<FadeGroup>().alpha = 0.5f;
+    putImage(peephole, {0, 0}, {500, 500}, plainSprite(white));
+    auto& label = Object::create("label", canvas, {.position = {330, row}, .size = {380, 240}})->add<Text>();
+    label.style.size = 190;
+    label.color = green;
+    label.decoration = {.outline = 0.08f, .outlineColor = red, .shadow = {0, -0.06f}};
+    label.setText("HIH");
+
+    Image& icon = putImage(canvas, {0, 0}, {80, 80}, quarters);
     auto& trail = Object::create("Trail", icon.object())->add<TrailRenderer>();
     trail.startWidth = 60;
     trail.colorGradient.alphas = {{0.5f, 1}, {1, 0}};
@@ -154,6 +180,19 @@ TEST_F(Drawing, ShowsEveryFeatureInOneScene) {
     EXPECT_GT(inWorld({-2.3f, 0.9f, -2.6f}).r, inWorld({-1.7f, 0.4f, -2.6f}).r + 0.1f) << "the key light's side";
     EXPECT_GT(inWorld({-2.7f, 5.6f, 0}).g, 0.9f) << "the line";
     EXPECT_THAT(onScreen({320, 842}), Looks(white)) << "the trail";
+    EXPECT_THAT(inWorld({6, 4, 22}), Looks(onScreen({-530, camera.worldToScreen({6, 4, 22}).y}))) << "a far mesh";
+
+    const auto isDimmedGround = [&](Vec2 point) { return std::abs(onScreen(point).b - 0.41f) < 0.04f; };
+    EXPECT_THAT(onScreen({-510, row}), Looks(red));
+    EXPECT_THAT(onScreen({-495, row}), Looks(blue)) << "a sliced picture's border is not stretched";
+    EXPECT_THAT(onScreen({-230, row}), Looks(green));
+    EXPECT_TRUE(isDimmedGround({-210, row})) << "the empty half of a bar";
+    EXPECT_THAT(onScreen({-130, row - 30}), Looks(green));
+    EXPECT_TRUE(isDimmedGround({-130, row + 30})) << "the last quarter of a dial";
+    EXPECT_NEAR(onScreen({60, row}).b, 0.7f, 0.03f) << "half faded";
+    EXPECT_TRUE(isDimmedGround({60, row + 70})) << "clipped";
+    EXPECT_THAT(onScreen({330, row}), Looks(green)) << "the stem of the I";
+    EXPECT_THAT(onScreen({356, row}), Looks(red)) << "and its outline";
 
     for (Visual* visual : std::initializer_list<Visual*>{&text, &sparks}) {
         visual->setEnabled(false);

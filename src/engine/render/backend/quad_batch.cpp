@@ -32,8 +32,8 @@ void main() { result = texture(picture, uv) * tint; })";
 
 constexpr std::string_view plainFragmentShader = "in vec4 tint; out vec4 result; void main() { result = tint; }";
 
-/// Without a graphics card, looking up the sheet is most of what a pixel costs. From this many pixels on, a quad of plain
-/// colour is worth a call of its own that skips it.
+/// Without a graphics card, looking up the sheet is most of what a pixel costs. From this many pixels on, a quad of
+/// plain colour is worth a call of its own that skips it.
 constexpr float widePlainQuad = 256 * 256;
 
 float areaOf(const Quad3D& quad) {
@@ -65,7 +65,8 @@ void applyClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-QuadBatch::QuadBatch(SpriteSheet& sheet) : sheet_(sheet), textured_(vertexShader, fragmentShader), plain_(vertexShader, plainFragmentShader) {
+QuadBatch::QuadBatch(SpriteSheet& sheet)
+    : sheet_(sheet), textured_(vertexShader, fragmentShader), plain_(vertexShader, plainFragmentShader) {
     glBindVertexArray(layout_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
@@ -97,6 +98,7 @@ void QuadBatch::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend
 
 void QuadBatch::flush(const Mat4& toClipSpace) {
     if (runs_.empty()) return;
+    sheet_.awaitPixels();
     upload();
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int sheetWidth = 2048, firstHeight = 512, greatestHeight = 8192, columnWidth = 4;
 constexpr float reservedScreens = 6;
+constexpr int pixelsWorthAThread = 128 * 128;
 /// While the window is being dragged to a new size, the old pictures are stretched rather than drawn again and again.
 constexpr int picturesToSettle = 10;
 
@@ -48,7 +49,9 @@ void SpriteSheet::prepare(float pixelsPerUnit) {
     if (newDensity || full_ || deadPixels_ > std::max(usedPixels_, sheetWidth * firstHeight) / 2) startAfresh();
 }
 
-void SpriteSheet::reserve() { growTo(std::min(int(screenPixels() * reservedScreens) / sheetWidth, greatestHeight / 2)); }
+void SpriteSheet::reserve() {
+    growTo(std::min(int(screenPixels() * reservedScreens) / sheetWidth, greatestHeight / 2));
+}
 
 float SpriteSheet::screenPixels() const { return screen::width * screen::height * density_ * density_; }
 
@@ -62,13 +65,14 @@ bool SpriteSheet::growTo(int height) {
 }
 
 void SpriteSheet::startAfresh() {
+    arrivals_.clear();
     entries_.clear();
     skyline_.assign(sheetWidth / columnWidth, 0);
     usedPixels_ = deadPixels_ = 0;
     full_ = false;
 
     Entry unowned;
-    blank_ = store(Bitmap::filled({1, 1}, {}), unowned);
+    blank_ = store(Sprite::fromBitmap("blank", Bitmap::filled({1, 1}, {}), {1, 1}), 1, unowned);
 }
 
 void SpriteSheet::forgetDeadSprites() {
@@ -87,7 +91,7 @@ SpriteSheet::Region SpriteSheet::regionOf(const SpriteRef& sprite, Vec2 shownPix
     if (!region) {
         entry.sprite = sprite;
         region = Region{};
-        guarded([&] { region = store(sprite->pixels(density_ * scales[scale]), entry); });
+        guarded([&] { region = store(sprite, density_ * scales[scale], entry); });
     }
     return *region;
 }
@@ -106,11 +110,16 @@ std::size_t SpriteSheet::scaleFor(const Sprite& sprite, Vec2 shownPixels) const 
     return scale;
 }
 
-SpriteSheet::Region SpriteSheet::store(Bitmap bitmap, Entry& entry) {
-    const Size size = bitmap.size;
-    if (float(size.x * size.y) > std::max(screenPixels() / 3, 256.f * 256) || std::max(size.x, size.y) > sheetWidth - 2) {
+SpriteSheet::Region SpriteSheet::store(const SpriteRef& sprite, float density, Entry& entry) {
+    const Size size = sprite->pixelSize(density);
+    const auto pixels = [&] {
+        const bool isSlow = sprite->isVector() && size.x * size.y >= pixelsWorthAThread;
+        return std::async(isSlow ? std::launch::async : std::launch::deferred, &Sprite::pixels, sprite, density);
+    };
+    if (float(size.x * size.y) > std::max(screenPixels() / 3, 256.f * 256) ||
+        std::max(size.x, size.y) > sheetWidth - 2) {
         gl::Texture& texture = *entry.ownTextures.emplace_back(std::make_unique<gl::Texture>(size));
-        texture.write({0, 0}, std::move(bitmap));
+        arrivals_.push_back({pixels(), &texture, {0, 0}, size});
         return regionAt(texture, {0, 0}, size);
     }
 
@@ -119,10 +128,19 @@ SpriteSheet::Region SpriteSheet::store(Bitmap bitmap, Entry& entry) {
         full_ = true;
         return {};
     }
-    sheet_.write(*corner, padded(bitmap));
+    arrivals_.push_back({pixels(), &sheet_, *corner, size});
     entry.sheetPixels += (size.x + 2) * (size.y + 2);
     usedPixels_ += (size.x + 2) * (size.y + 2);
     return regionAt(sheet_, *corner + 1, size);
+}
+
+void SpriteSheet::awaitPixels() {
+    for (Arrival& arrival : std::exchange(arrivals_, {})) {
+        Bitmap bitmap;
+        guarded([&] { bitmap = arrival.pixels.get(); });
+        if (bitmap.size != arrival.size) bitmap = Bitmap::filled(arrival.size, Color{}.withAlpha(0));
+        arrival.texture->write(arrival.corner, arrival.texture == &sheet_ ? padded(bitmap) : std::move(bitmap));
+    }
 }
 
 std::optional<Size> SpriteSheet::findRoom(Size size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     Region regionOf(const SpriteRef& sprite, Vec2 shownPixels);
     /// Plain white.
     Region blank() const { return blank_; }
+    /// Call before drawing from any region. Large sprites that are new are turned into pixels side by side, on threads
+    /// of their own.
+    void awaitPixels();
 
 private:
     static constexpr std::array scales{2.f, 1.f, 0.5f, 0.25f, 0.125f};
@@ -47,16 +51,24 @@ private:
         int sheetPixels = 0;
     };
 
+    /// A sprite that has its place, but whose pixels are still to come.
+    struct Arrival {
+        std::future<Bitmap> pixels;
+        gl::Texture* texture;
+        Size corner, size;
+    };
+
     void forgetDeadSprites();
     std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
     float screenPixels() const;
     bool growTo(int height);
-    Region store(Bitmap bitmap, Entry& entry);
+    Region store(const SpriteRef& sprite, float density, Entry& entry);
     std::optional<Size> findRoom(Size size);
 
     gl::Texture sheet_;
     std::vector<int> skyline_;  ///< How far down each column of the sheet is taken.
     std::unordered_map<const Sprite*, Entry> entries_;
+    std::vector<Arrival> arrivals_;
     Region blank_;
     int usedPixels_ = 0, deadPixels_ = 0;
     bool full_ = false;

@@ -24,7 +24,9 @@ void clearTo(Color color) {
 }
 
 /// How far a box extends from its centre in that direction.
-float reachAlong(Vec3 direction, const glm::mat3& halfSides) { return glm::dot(glm::abs(direction * halfSides), Vec3{1}); }
+float reachAlong(Vec3 direction, const glm::mat3& halfSides) {
+    return glm::dot(glm::abs(direction * halfSides), Vec3{1});
+}
 
 /// From -1 to 1 across and from 0 to 1 up, in enough bands for their corners to trace the sky's gradient.
 Mesh skyWall() {
@@ -53,7 +55,9 @@ void WorldPass::draw(const Camera& camera, Rect viewport) {
     drawSeeThrough();
 }
 
-void WorldPass::warmUp() {
+void WorldPass::warmUp(std::span<const SpriteRef> textures) {
+    for (const SpriteRef& texture : textures) guarded([&] { meshes_.textureOf(texture); });
+
     const Vec3 a{0, 0, 0.5f}, b{0, 0.01f, 0.5f}, c{0.01f, 0, 0.5f};
     const MeshRef speck = share({{{a}, {b}, {c}}, {0, 1, 2}});
     const SpriteRef pattern = Sprite::fromBitmap("speck", Bitmap::filled({4, 4}, {}), {4, 4});
@@ -82,9 +86,8 @@ void WorldPass::lookThrough(const Camera& camera, Vec2 pixels) {
 }
 
 bool WorldPass::isInView(Vec3 centre, const glm::mat3& halfSides) const {
-    return std::ranges::all_of(frustum_, [&](Vec4 plane) {
-        return glm::dot(plane, Vec4(centre, 1)) >= -reachAlong(Vec3(plane), halfSides);
-    });
+    return std::ranges::all_of(
+        frustum_, [&](Vec4 plane) { return glm::dot(plane, Vec4(centre, 1)) >= -reachAlong(Vec3(plane), halfSides); });
 }
 
 float WorldPass::pixelsPerUnitAt(Vec3 point) const {

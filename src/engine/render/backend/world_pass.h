@@ -16,8 +16,8 @@ public:
     void draw(const Camera& camera, Rect viewport);
 
     /// Draws a speck in each way that there is, so that the driver compiles its shaders now and not in the middle of
-    /// play. It spoils the bound target.
-    void warmUp();
+    /// play, and readies the textures. It spoils the bound target.
+    void warmUp(std::span<const SpriteRef> textures);
 
 private:
     struct MeshItem {
