@@ -77,10 +77,12 @@ protected:
         return shot.at(int(pixel.x), int(pixel.y));
     }
 
-    Color inWorld(Vec3 point) const {
+    Vec2 toScreen(Vec3 point) const {
         const Vec4 clip = camera.projection(camera.aspect()) * camera.view() * Vec4(point, 1);
-        return onScreen(Vec2(clip) / clip.w * Vec2{screen::width, screen::height} / 2.f);
+        return Vec2(clip) / clip.w * Vec2{screen::width, screen::height} / 2.f;
     }
+
+    Color inWorld(Vec3 point) const { return onScreen(toScreen(point)); }
 
     Window window{Window::Kind::OffScreen};
     Renderer renderer;
@@ -180,7 +182,7 @@ TEST_F(Drawing, ShowsEveryFeatureInOneScene) {
     EXPECT_GT(inWorld({-2.3f, 0.9f, -2.6f}).r, inWorld({-1.7f, 0.4f, -2.6f}).r + 0.1f) << "the key light's side";
     EXPECT_GT(inWorld({-2.7f, 5.6f, 0}).g, 0.9f) << "the line";
     EXPECT_THAT(onScreen({320, 842}), Looks(white)) << "the trail";
-    EXPECT_THAT(inWorld({6, 4, 22}), Looks(onScreen({-530, camera.worldToScreen({6, 4, 22}).y}))) << "a far mesh";
+    EXPECT_THAT(inWorld({6, 4, 22}), Looks(onScreen({-530, toScreen({6, 4, 22}).y}))) << "a far mesh";
 
     const auto isDimmedGround = [&](Vec2 point) { return std::abs(onScreen(point).b - 0.41f) < 0.04f; };
     EXPECT_THAT(onScreen({-510, row}), Looks(red));
