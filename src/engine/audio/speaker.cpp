@@ -34,6 +34,7 @@ SDL_AudioDeviceID openDevice() {
     } else {
         SDL_PauseAudioDevice(device, 0);
     }
+    SDL_TLSCleanup();  // SDL did not start this thread, and would not free what it keeps for it.
     return device;
 }
 
