@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <malloc.h>
+
 #include "engine/frame.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/preferences.h"
@@ -10,6 +12,7 @@
 namespace app {
 
 Application::Application(const Options& options) : windowSize_(options.window), folder_(options.dataFolder) {
+    mallopt(M_ARENA_MAX, 1);  // Or every thread that draws a picture would leave a heap of its own behind.
     engine::desktop::setDataFolder(folder_.path());
     engine::log::open(folder_.path(), options.verbose);
     engine::preferences::open(folder_.path());

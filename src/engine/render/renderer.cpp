@@ -159,6 +159,8 @@ private:
     void warmUp(const Destination& destination) {
         begin(destination);
         sheet_.reserve();
+        if (!world_) world_.emplace(quads_);
+        glReleaseShaderCompiler();  // That was the last shader, and the compiler holds several megabytes.
         enterWorld(destination).warmUp(expectedTextures);
         resolveWorld(destination);
 

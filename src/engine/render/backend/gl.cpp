@@ -1,6 +1,7 @@
 #include "engine/render/backend/gl.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -108,18 +109,16 @@ void Program::set(const char* name, Vec4 value) const {
     glUniform4fv(glGetUniformLocation(program_, name), 1, &value.x);
 }
 
-Texture::Texture(Size size) : size_(size) {
+Texture::Texture(Size size, int levels) : size_(size) {
     bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
 }
 
 Texture Texture::repeating(Bitmap bitmap) {
-    Texture texture(bitmap.size);
+    Texture texture(bitmap.size, int(std::bit_width(unsigned(std::max(bitmap.size.x, bitmap.size.y)))));
     texture.write({0, 0}, std::move(bitmap));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 16);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -44,8 +44,8 @@ private:
 /// Premultiplied pixels, the top row first.
 class Texture {
 public:
-    /// Blank, and clamped at its edges.
-    explicit Texture(Size size);
+    /// Blank, and clamped at its edges. Each level after the first is half the size of the one before.
+    explicit Texture(Size size, int levels = 1);
     /// Repeating, with smaller copies for the distance.
     static Texture repeating(Bitmap bitmap);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <numeric>
 
 #include "engine/action.h"
 #include "engine/platform/screen.h"
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int sheetWidth = 2048, firstHeight = 512, greatestHeight = 8192, columnWidth = 4;
-constexpr float reservedScreens = 6;
+constexpr float reservedScreens = 4;
 constexpr int pixelsWorthAThread = 128 * 128;
 /// While the window is being dragged to a new size, the old pictures are stretched rather than drawn again and again.
 constexpr int picturesToSettle = 10;
@@ -45,8 +46,17 @@ void SpriteSheet::prepare(float pixelsPerUnit) {
     const bool newDensity = density_ == 0 || (pixelsPerUnit != density_ && steadyPictures_ == picturesToSettle);
     if (newDensity) density_ = pixelsPerUnit;
 
-    forgetDeadSprites();
-    if (newDensity || full_ || deadPixels_ > std::max(usedPixels_, sheetWidth * firstHeight) / 2) startAfresh();
+    std::erase_if(entries_, [](const auto& item) { return item.second.sprite.expired(); });
+    if (newDensity || full_ || isCluttered()) startAfresh();
+    for (auto& [sprite, entry] : entries_) entry.isShown = false;
+}
+
+/// Nearly full, and mostly of what the last picture did not show.
+bool SpriteSheet::isCluttered() const {
+    const int taken = std::reduce(skyline_.begin(), skyline_.end()) * columnWidth;
+    int shown = 0;
+    for (const auto& [sprite, entry] : entries_) shown += entry.isShown ? entry.sheetPixels : 0;
+    return taken > sheetWidth * sheet_.size().y / 4 * 3 && shown < taken / 2;
 }
 
 void SpriteSheet::reserve() {
@@ -68,24 +78,16 @@ void SpriteSheet::startAfresh() {
     arrivals_.clear();
     entries_.clear();
     skyline_.assign(sheetWidth / columnWidth, 0);
-    usedPixels_ = deadPixels_ = 0;
     full_ = false;
 
     Entry unowned;
     blank_ = store(Sprite::fromBitmap("blank", Bitmap::filled({1, 1}, {}), {1, 1}), 1, unowned);
 }
 
-void SpriteSheet::forgetDeadSprites() {
-    std::erase_if(entries_, [this](const auto& item) {
-        const Entry& entry = item.second;
-        if (entry.sprite.expired()) deadPixels_ += entry.sheetPixels;
-        return entry.sprite.expired();
-    });
-}
-
 SpriteSheet::Region SpriteSheet::regionOf(const SpriteRef& sprite, Vec2 shownPixels) {
     // Sprites share their memory with their counts, so no new sprite can take the address of one that has an entry.
     Entry& entry = entries_[sprite.get()];
+    entry.isShown = true;
     const std::size_t scale = scaleFor(*sprite, shownPixels);
     std::optional<Region>& region = entry.regions[scale];
     if (!region) {
@@ -130,7 +132,6 @@ SpriteSheet::Region SpriteSheet::store(const SpriteRef& sprite, float density, E
     }
     arrivals_.push_back({pixels(), &sheet_, *corner, size});
     entry.sheetPixels += (size.x + 2) * (size.y + 2);
-    usedPixels_ += (size.x + 2) * (size.y + 2);
     return regionAt(sheet_, *corner + 1, size);
 }
 

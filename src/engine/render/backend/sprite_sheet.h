@@ -24,10 +24,10 @@ public:
     SpriteSheet();
 
     /// Call between pictures. It may start the sheet afresh: when the density has settled on a new value, when the
-    /// sheet ran full, or when it holds mostly sprites that are gone.
+    /// sheet ran full, or when it is cluttered with sprites that no longer show.
     void prepare(float pixelsPerUnit);
 
-    /// Makes room now for all that a game is likely to draw, since growing takes longer than a frame may.
+    /// Makes room now for a level with its panels, since growing takes longer than a frame may.
     void reserve();
     /// Forgets every sprite. Call between pictures.
     void startAfresh();
@@ -49,6 +49,7 @@ private:
         std::array<std::optional<Region>, scales.size()> regions;
         std::vector<std::unique_ptr<gl::Texture>> ownTextures;
         int sheetPixels = 0;
+        bool isShown = false;  ///< Since the last `prepare`.
     };
 
     /// A sprite that has its place, but whose pixels are still to come.
@@ -58,7 +59,7 @@ private:
         Size corner, size;
     };
 
-    void forgetDeadSprites();
+    bool isCluttered() const;
     std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
     float screenPixels() const;
     bool growTo(int height);
@@ -70,7 +71,6 @@ private:
     std::unordered_map<const Sprite*, Entry> entries_;
     std::vector<Arrival> arrivals_;
     Region blank_;
-    int usedPixels_ = 0, deadPixels_ = 0;
     bool full_ = false;
     float density_ = 0, lastAskedDensity_ = 0;
     int steadyPictures_ = 0;
