@@ -11,6 +11,11 @@
 #include "engine/platform/desktop.h"
 #include "engine/platform/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded to the end. Once it is unloaded, the tables that it holds would pass for leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace engine {
 namespace {
 
