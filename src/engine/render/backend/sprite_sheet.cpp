@@ -47,16 +47,12 @@ void SpriteSheet::prepare(float pixelsPerUnit) {
     if (newDensity) density_ = pixelsPerUnit;
 
     std::erase_if(entries_, [](const auto& item) { return item.second.sprite.expired(); });
-    if (newDensity || full_ || isCluttered()) startAfresh();
-    for (auto& [sprite, entry] : entries_) entry.isShown = false;
-}
-
-/// Nearly full, and mostly of what the last picture did not show.
-bool SpriteSheet::isCluttered() const {
-    const int taken = std::reduce(skyline_.begin(), skyline_.end()) * columnWidth;
     int shown = 0;
-    for (const auto& [sprite, entry] : entries_) shown += entry.isShown ? entry.sheetPixels : 0;
-    return taken > sheetWidth * sheet_.size().y / 4 * 3 && shown < taken / 2;
+    for (auto& [sprite, entry] : entries_) shown += std::exchange(entry.isShown, false) ? entry.sheetPixels : 0;
+    const int room = sheetWidth * sheet_.size().y, taken = std::reduce(skyline_.begin(), skyline_.end()) * columnWidth;
+    const bool isCluttered = taken > room / 4 * 3 && shown < taken / 2;
+    if (full_ && shown > room / 2) growTo(shown * 2 / sheetWidth + 1);
+    if (newDensity || full_ || isCluttered) startAfresh();
 }
 
 void SpriteSheet::reserve() {
@@ -65,13 +61,9 @@ void SpriteSheet::reserve() {
 
 float SpriteSheet::screenPixels() const { return screen::width * screen::height * density_ * density_; }
 
-/// False when the sheet cannot be that high.
-bool SpriteSheet::growTo(int height) {
-    if (height <= sheet_.size().y) return true;
-    height = int(std::bit_ceil(unsigned(height)));
-    if (height > std::min(greatestHeight, gl::maxTextureSide())) return false;
-    sheet_.growTo({sheetWidth, height});
-    return true;
+void SpriteSheet::growTo(int height) {
+    height = std::min({int(std::bit_ceil(unsigned(height))), greatestHeight, gl::maxTextureSide()});
+    if (height > sheet_.size().y) sheet_.growTo({sheetWidth, height});
 }
 
 void SpriteSheet::startAfresh() {
@@ -118,21 +110,18 @@ SpriteSheet::Region SpriteSheet::store(const SpriteRef& sprite, float density, E
         const bool isSlow = sprite->isVector() && size.x * size.y >= pixelsWorthAThread;
         return std::async(isSlow ? std::launch::async : std::launch::deferred, &Sprite::pixels, sprite, density);
     };
-    if (float(size.x * size.y) > std::max(screenPixels() / 3, 256.f * 256) ||
-        std::max(size.x, size.y) > sheetWidth - 2) {
-        gl::Texture& texture = *entry.ownTextures.emplace_back(std::make_unique<gl::Texture>(size));
-        arrivals_.push_back({pixels(), &texture, {0, 0}, size});
-        return regionAt(texture, {0, 0}, size);
+    if (float(size.x * size.y) <= std::max(screenPixels() / 3, 256.f * 256) &&
+        std::max(size.x, size.y) <= sheetWidth - 2) {
+        entry.sheetPixels += (size.x + 2) * (size.y + 2);
+        if (const std::optional<Size> corner = findRoom(size + 2)) {
+            arrivals_.push_back({pixels(), &sheet_, *corner, size});
+            return regionAt(sheet_, *corner + 1, size);
+        }
+        full_ = true;  // There will be room in the next picture.
     }
-
-    const std::optional<Size> corner = findRoom(size + 2);
-    if (!corner) {
-        full_ = true;
-        return {};
-    }
-    arrivals_.push_back({pixels(), &sheet_, *corner, size});
-    entry.sheetPixels += (size.x + 2) * (size.y + 2);
-    return regionAt(sheet_, *corner + 1, size);
+    gl::Texture& texture = *entry.ownTextures.emplace_back(std::make_unique<gl::Texture>(size));
+    arrivals_.push_back({pixels(), &texture, {0, 0}, size});
+    return regionAt(texture, {0, 0}, size);
 }
 
 void SpriteSheet::awaitPixels() {
@@ -154,7 +143,7 @@ std::optional<Size> SpriteSheet::findRoom(Size size) {
     }
 
     const int bottom = bestTop + size.y;
-    if (!growTo(bottom)) return std::nullopt;
+    if (bottom > sheet_.size().y) return std::nullopt;
     std::fill_n(&skyline_[bestColumn], columns, bottom);
     return Size{bestColumn * columnWidth, bestTop};
 }

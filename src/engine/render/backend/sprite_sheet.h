@@ -59,10 +59,9 @@ private:
         Size corner, size;
     };
 
-    bool isCluttered() const;
     std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
     float screenPixels() const;
-    bool growTo(int height);
+    void growTo(int height);
     Region store(const SpriteRef& sprite, float density, Entry& entry);
     std::optional<Size> findRoom(Size size);
 
