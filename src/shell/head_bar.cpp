@@ -51,8 +51,10 @@ Handlers<HeadContrl> HeadContrl::handlers() {
     };
 }
 
+/// Not left until the start: after a load, taps, answers and timers come first, and any of them may open a panel.
+void HeadContrl::onWake() { Global::HeadCtr = this; }
+
 void HeadContrl::onStart() {
-    Global::HeadCtr = this;
     initCreditCoin();
     initCreditDiamon();
     if (!std::exchange(isOnce, true)) setFlag();

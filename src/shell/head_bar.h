@@ -81,6 +81,7 @@ public:
     void OpenShopPanel(const std::vector<std::shared_ptr<Nimbrel::SkinInfo>>& skinInfos);
 
 protected:
+    void onWake() override;
     void onStart() override;
     void onDestroyed() override;
 

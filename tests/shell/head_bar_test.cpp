@@ -11,7 +11,9 @@
 #include "data/redeem_award.h"
 #include "engine/frame.h"
 #include "engine/motion/armature.h"
+#include "engine/platform/input.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "native/ads/ad_data.h"
 #include "support/whole_game.h"
 
@@ -31,6 +33,18 @@ protected:
 
     support::WholeGame game;
 };
+
+TEST_F(HeadBar, OpensAPanelForATapInTheFirstFrameOfAScene) {
+    drive::until("SelectGamePanel");  // Or it would open over the button.
+    engine::loadScene("Main");
+    support::runFrames(1);
+    const engine::Vec2 button = engine::screenRect(drive::visible("Button_Setting")).centre();
+    using Pointer = engine::input::Pointer;
+    for (const auto kind : {Pointer::Kind::Down, Pointer::Kind::Up}) engine::input::post(Pointer{kind, 0, button});
+    support::runFrames(1);
+    EXPECT_EQ(timesOpened("SettingPanel"), 1);
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
 
 TEST_F(HeadBar, FollowsTheBalances) {
     RedeemAward::updateCoidNumber(1200);
@@ -61,6 +75,7 @@ TEST_F(HeadBar, ShowsEachChangeForTwoSecondsAndCelebratesOnlyGains) {
 
 TEST_F(HeadBar, OfAnEarlierLoadHearsNothing) {
     const auto& subscriptions = Notificationcenter::getInstance().objlist;
+    drive::until("SelectGamePanel");  // Its labels subscribe too.
     reload();
     const size_t count = subscriptions.size();
     reload();

@@ -1,15 +1,25 @@
 #include "core/codec/json.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
 namespace codec {
 namespace {
 
-/// Counts brackets outside texts. Whether they match is left to the parser.
-bool nestsTooDeep(std::string_view text) {
-    int depth = 0;
+/// Every new member of a record is compared with all before it, and a frame of a few kilobytes can inflate to millions
+/// of values. The largest sound texts have a few hundred members in a record and a few thousand values in all.
+constexpr int maxMembers = 2'000, maxValues = 50'000;
+
+void limit(std::size_t count, std::size_t most, std::string_view what) {
+    if (count > most) throw std::length_error(fmt::format("JSON has more than {} {}", most, what));
+}
+
+/// Counts brackets, colons and commas outside texts. Whether they match is left to the parser.
+void checkSize(std::string_view text) {
+    std::vector<std::size_t> membersByLevel;
+    std::size_t values = 1;
     bool inText = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -18,18 +28,25 @@ bool nestsTooDeep(std::string_view text) {
         } else if (inText) {
             if (c == '\\') ++i;
         } else if (c == '{' || c == '[') {
-            if (++depth > maxJsonDepth) return true;
+            membersByLevel.push_back(0);
+            limit(membersByLevel.size(), maxJsonDepth, "levels");
+            limit(++values, maxValues, "values");
+        } else if (membersByLevel.empty()) {
+            continue;
         } else if (c == '}' || c == ']') {
-            --depth;
+            membersByLevel.pop_back();
+        } else if (c == ':') {
+            limit(++membersByLevel.back(), maxMembers, "members in one record");
+        } else if (c == ',') {
+            limit(++values, maxValues, "values");
         }
     }
-    return false;
 }
 
 }  // namespace
 
 Json parseJson(std::string_view text) {
-    if (nestsTooDeep(text)) throw std::length_error(fmt::format("JSON nests more than {} deep", maxJsonDepth));
+    checkSize(text);
     return Json::parse(text);
 }
 

@@ -132,6 +132,19 @@ TEST(Codec, JsonFromOutsideMayNest128DeepAndNoMore) {
     EXPECT_EQ(dumpJson({{"z", "\xff"}, {"a", 1}}), "{\"z\":\"\uFFFD\",\"a\":1}");
 }
 
+TEST(Codec, JsonTooWideToReadInAMomentIsRefused) {
+    const auto repeated = [](const std::string& part, int count) {
+        std::string parts = part;
+        while (--count > 0) parts += "," + part;
+        return parts;
+    };
+    const auto record = [&](int members) { return "{" + repeated(R"("a:,":{"b":0})", members) + "}"; };
+    EXPECT_NO_THROW(parseJson("[" + repeated(record(2000), 3) + "]"));
+    EXPECT_THROW(parseJson(record(2001)), std::length_error);
+    EXPECT_NO_THROW(parseJson("[" + repeated("0", 49'999) + "]"));
+    EXPECT_THROW(parseJson("[" + repeated("0", 50'000) + "]"), std::length_error);
+}
+
 TEST(Codec, CountsAndCutsInSixteenBitUnits) {
     EXPECT_EQ(utf16Length("aé彗😀"), 5u);
     EXPECT_EQ(utf16Prefix("aé彗😀", 4), "aé彗");
