@@ -17,7 +17,10 @@ std::string TimeCount::timerZone(double seconds) {
 
 void RedeemRow::build(const engine::Template& recipe, engine::Object& content, const std::string& name,
                       const Json& records, const std::function<void(engine::Object&, const Json&)>& fill) {
+    // Far more than anyone scrolls through; tens of thousands would freeze the game for seconds.
+    int rowsLeft = 500;
     for (const Json& record : records) {
+        if (rowsLeft-- == 0) return engine::log::warning(fmt::format("The server's list of {}s is cut short", name));
         const engine::ObjectRef made = engine::instantiate(recipe, content);
         made->name = name;
         try {

@@ -1,5 +1,7 @@
 #include "game/level/game_manager.h"
 
+#include <algorithm>
+
 #include "core/local_save.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/scene.h"
@@ -21,7 +23,8 @@ void GameManager::setBEST_SCORE(int score) {
     TopScoreChanged(score);
 }
 
-int GameManager::TOTAL_GAME_COUNT() { return PrefManager::GetInt(gameCountKey); }
+/// Kept in bounds, so that adding to a damaged value cannot overflow.
+int GameManager::TOTAL_GAME_COUNT() { return std::clamp(PrefManager::GetInt(gameCountKey), 0, 1'000'000'000); }
 void GameManager::setTOTAL_GAME_COUNT(int count) { PrefManager::SetInt(gameCountKey, count); }
 
 void GameManager::LoadGame(MyGame::LoadGameData data, bool showLoading, float loadingScreenSpeed) {

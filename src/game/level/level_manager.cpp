@@ -1,5 +1,7 @@
 #include "game/level/level_manager.h"
 
+#include <algorithm>
+
 #include "core/linq_extensions.h"
 #include "core/local_save.h"
 #include "game/level/game_manager.h"
@@ -37,7 +39,8 @@ namespace Game {
 
 using MyGame::GameManager;
 
-int LevelManager::CompletedLevel() { return PrefManager::GetInt("CompletedLevel"); }
+/// Kept in bounds, so that a damaged value still gives a level to play.
+int LevelManager::CompletedLevel() { return std::clamp(PrefManager::GetInt("CompletedLevel"), 0, 1'000'000); }
 void LevelManager::setCompletedLevel(int level) { PrefManager::SetInt("CompletedLevel", level); }
 
 bool LevelManager::BestScoreArchived() const { return Score >= GameManager::BEST_SCORE(); }

@@ -132,6 +132,16 @@ TEST_F(Redemption, OddRowsAreSkippedOrShownSoundly) {
     EXPECT_EQ(visible("SmallCard").get<IconScrollView>().progressBar->fill(), 1);
 }
 
+TEST_F(Redemption, AnEndlessListIsCutShort) {
+    go("Button_Apply");
+    wait(0.5);
+    const Json card = {{"id", 1}, {"type", 101}, {"amount", 5}, {"currency", "ac1"}, {"cost", 1}};
+    Json body;
+    body["data"]["props"][0]["cards"] = std::vector<Json>(7000, card);
+    listAnswers(body.dump().c_str());
+    EXPECT_EQ(visible("SmallCard").parent()->childCount(), 500);
+}
+
 TEST_F(Redemption, AnAccountNameIsCutTo254Characters) {
     go("Button_Apply");
     go("btnModify");

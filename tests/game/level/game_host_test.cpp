@@ -4,6 +4,7 @@
 #include "data/redeem_award.h"
 #include "drive/player.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/scene.h"
 #include "game/level/game_manager.h"
 #include "shell/sound.h"
 #include "support/tower.h"
@@ -102,6 +103,21 @@ TEST_F(GameHost, AFailedGameListIsShownAndChangesNothing) {
     runFrames(1);
     EXPECT_EQ(host.gameList, games);
     EXPECT_NE(drive::visibleTree().find("Try later"), std::string::npos);
+}
+
+TEST(StoredCounts, StillGiveALevelToPlayWhenTheyAreDamaged) {
+    support::WholeGame game(support::withoutRewards());
+    game.enterMain();
+    for (const int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        LevelManager::setCompletedLevel(stored);
+        MyGame::GameManager::setTOTAL_GAME_COUNT(stored);
+        engine::loadScene("Main");
+        support::runSeconds(1);
+        EXPECT_EQ(LevelManager::Instance->CurrentState, LevelManager::State::Playing);
+        EXPECT_GT(LevelManager::Instance->Level, 0);
+        EXPECT_GT(MyGame::GameManager::TOTAL_GAME_COUNT(), 0);
+    }
+    EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
 TEST(LoginInterstitial, IsTriedOnceAfterThreeSecondsOfWaitingWhileTheLevelAndItsMusicPlay) {
