@@ -4,9 +4,9 @@
 #include "drive/hands.h"
 #include "drive/player.h"
 #include "engine/platform/random.h"
-#include "measured_game.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage_rules.h"
+#include "measured_game.h"
 #include "measures.h"
 #include "reference.h"
 
@@ -28,8 +28,10 @@ public:
 
     void playUpTo(int level) {
         drive::setFrameRunner([this] {
-            if (++unseenFrames_ % framesPerGlimpse == 0) unseenMillis_ -= millisOf([this] { game_.runFrame(); });
-            else game_.runUnseenFrame();
+            if (++unseenFrames_ % framesPerGlimpse == 0)
+                unseenMillis_ -= millisOf([this] { game_.runFrame(); });
+            else
+                game_.runUnseenFrame();
         });
         unseenMillis_ += millisOf([=] { drive::playLevels(level - 1 - LevelManager::CompletedLevel()); });
     }

@@ -34,8 +34,10 @@ Handlers<MainCtr> MainCtr::handlers() {
     };
 }
 
+/// Not left until the start: after a load, an answer may come first and ask for a toast.
+void MainCtr::onWake() { Global::MainCtr = this; }
+
 void MainCtr::onStart() {
-    Global::MainCtr = this;
     if (!std::exchange(isOnce, true)) startSystem();
 }
 

@@ -40,6 +40,7 @@ public:
     engine::Routine moveBy(engine::ObjectRef ob, float time, float x, float y, engine::Action callback = {});
 
 protected:
+    void onWake() override;
     void onStart() override;
     void onPause(bool focus) override;
 

@@ -18,7 +18,8 @@ TEST(Notices, AToastRisesRestsAndGoesInEitherScene) {
     Global::Toast("Early");
     EXPECT_EQ(drive::textOf("Toast"), "Early");
 
-    game.enterMain();
+    // Nothing in the new scene has started yet.
+    ASSERT_TRUE(support::runUntil([] { return engine::currentScene() == "Main"; }));
     Global::Toast("Hello", {0, 500});
     const engine::ObjectRef plate = drive::visible("Toast/bg");
     EXPECT_EQ(plate->position(), engine::Vec3(0));

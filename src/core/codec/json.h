@@ -13,7 +13,8 @@ namespace codec {
 inline constexpr int maxJsonDepth = 128;
 
 /// For any text from outside the program. Raises Json::parse_error when it is no JSON, and std::length_error when it
-/// nests deeper than `maxJsonDepth`, since copying or writing such a value could exhaust the stack.
+/// nests deeper than `maxJsonDepth`, since copying or writing such a value could exhaust the stack, or is
+/// far wider than any sound text.
 Json parseJson(std::string_view text);
 
 /// Compact text. Bytes that are not UTF-8 become U+FFFD, so writing never fails.

@@ -12,8 +12,9 @@ namespace engine {
 
 /// Keeps meshes and their textures on the graphics card while they live, and draws many copies of one in a call.
 ///
-/// Light and haze are worked out for each vertex. Without a graphics card the cost of a frame is the cost of its pixels,
-/// and this leaves them nothing to do. Only a textured mesh takes up haze pixel by pixel, so a ground can be one quad.
+/// Light and haze are worked out for each vertex. Without a graphics card the cost of a frame is the cost of its
+/// pixels, and this leaves them nothing to do. Only a textured mesh takes up haze pixel by pixel, so a ground can be
+/// one quad.
 class MeshPainter {
 public:
     struct Model {
