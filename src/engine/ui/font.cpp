@@ -22,7 +22,7 @@ using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), relea
 using Pattern = Owned<FcPattern, FcPatternDestroy>;
 
 /// The main typeface has some Chinese characters but lacks others, and a line should not mix two hands.
-bool isChinese(char32_t code) { return code >= 0x2E80 && code <= 0x9FFF; }
+bool isChinese(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF); }
 
 struct Character {
     FT_Face face = nullptr;

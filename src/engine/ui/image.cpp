@@ -16,12 +16,16 @@ struct Brush {
 
     void plain(Rect rect, Rect uv) const { list.add(image.sprite, quadOf(place, rect, color, uv), image.blend); }
 
-    /// The corners are sized for the whole rectangle, so that they stay the same while a bar fills.
+    /// The corners are sized for the whole rectangle, so that they stay the same while a bar fills. A bar too short for
+    /// both shows their outer parts, and so still fits the round end of its track.
     void sliced(Rect rect, Vec2 wholeSize) const {
         const Vec4 border = image.sprite->border();
-        const Vec2 low{border.x, border.y}, high{border.z, border.w};
+        Vec2 low{border.x, border.y}, high{border.z, border.w};
         const Vec2 both = glm::max(low + high, 0.001f), room = wholeSize / both;
-        const Vec2 scale = glm::min(Vec2(std::min({image.borderScale, room.x, room.y})), rect.size() / both);
+        const float scale = std::min({image.borderScale, room.x, room.y});
+        const Vec2 shown = glm::min(rect.size() / glm::max(both * scale, 0.001f), 1.f);
+        low *= shown;
+        high *= shown;
 
         const Vec2 at[] = {rect.min, rect.min + low * scale, rect.max - high * scale, rect.max};
         const Vec2 uv[] = {Vec2{0}, low / image.sprite->size(), 1.f - high / image.sprite->size(), Vec2{1}};
@@ -48,6 +52,12 @@ struct Brush {
         for (float turn = 0; turn < fill; turn += 0.125f) {
             list.add(image.sprite, {hub, rim(turn), rim(std::min(turn + 0.125f, fill)), hub}, image.blend);
         }
+        if (fill >= 1) return;
+
+        // The canvas is not multisampled, so a sliver that fades out smooths the moving edge.
+        Vertex2D faded = rim(std::min(fill + 0.003f, 1.f)), fadedHub = hub;
+        faded.color.a = fadedHub.color.a = 0;
+        list.add(image.sprite, {fadedHub, rim(fill), faded, fadedHub}, image.blend);
     }
 };
 
