@@ -41,12 +41,13 @@ Object& buildCamera(Object& cannon) {
     return *rig;
 }
 
-/// A band of round hills all around, rising out of the haze. `humps` and `phase` make each band's own skyline.
+/// A band of round hills wherever the camera may face, rising out of the haze. `humps` and `phase` make each band's own
+/// skyline.
 Mesh hills(float distance, float height, float humps, float phase, Color summit) {
-    constexpr std::uint32_t columns = 360;
+    constexpr std::uint32_t columns = 160;
     Mesh mesh;
     for (std::uint32_t column = 0; column <= columns; ++column) {
-        const float angle = glm::radians(360.f * float(column) / columns);
+        const float angle = glm::radians(float(column) - 110);
         const float rise = 0.62f + 0.24f * std::sin(angle * humps + phase) + 0.14f * std::sin(angle * (humps * 2 - 7));
         const Vec3 foot{std::sin(angle) * distance, groundHeight, std::cos(angle) * distance};
         mesh.vertices.push_back({.position = foot, .color = hazeColor});

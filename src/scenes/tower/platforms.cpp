@@ -124,7 +124,8 @@ void addLabels(Stage& stage, const ObjectRef& floor) {
 }
 
 struct Meshes {
-    MeshRef fixed, turning;
+    /// Apart, since most of a neighbouring stage is out of view and can then be left out.
+    MeshRef platform, approach, plants, turning;
 };
 
 ObjectRef buildStage(const Meshes& meshes) {
@@ -140,8 +141,10 @@ ObjectRef buildStage(const Meshes& meshes) {
     stage.enemyPrefabArray = enemyGroups();
     supplyTiles(stage);
 
-    const ObjectRef floor = addModel(root, "Platform", meshes.fixed, {.gloss = 0.3f}).object();
+    const ObjectRef floor = addModel(root, "Platform", meshes.platform, {.gloss = 0.3f}).object();
     floor->setLocalPosition({0, -ballHeight, 0});
+    addModel(floor, "Approach", meshes.approach, {.gloss = 0.3f});
+    addModel(floor, "Plants", meshes.plants, {.gloss = 0.3f});
     addShadow(floor, "Shadows", shadows);
     addLabels(stage, floor);
 
@@ -156,10 +159,9 @@ ObjectRef buildStage(const Meshes& meshes) {
 /// The meshes are made at the first use of the template, and kept.
 engine::Template stageIn(Style style) {
     return [style, meshes = std::make_shared<Meshes>()] {
-        if (!meshes->fixed) {
-            *meshes = {
-                share(deck(style) + style.ornament(style) + path(style) + signpost(style) + plant(style.scenery)),
-                share(turntable(style))};
+        if (!meshes->platform) {
+            *meshes = {share(deck(style) + style.ornament(style)), share(path(style) + signpost(style)),
+                       share(plant(style.scenery)), share(turntable(style))};
         }
         return buildStage(*meshes);
     };

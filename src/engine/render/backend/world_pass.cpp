@@ -50,8 +50,7 @@ void WorldPass::draw(const Camera& camera, Rect viewport) {
     clearTo(camera.sky.horizon);
     drawSky(camera.sky, viewport);
     meshes_.setView(projection_, camera.lighting, camera.haze, camera.sky, viewport);
-    std::ranges::sort(solid_, {}, &MeshItem::depth);
-    drawMeshes(solid_);
+    drawSolid();
     drawSeeThrough();
 }
 
@@ -121,7 +120,7 @@ void WorldPass::add(const MeshRef& mesh, const Material& material, const Mat4& t
         batch.texture = &meshes_.textureOf(material.texture);
         batch.tilingAndOffset = {material.textureTiling, material.textureOffset};
     }
-    // Solid meshes go by their far side, which puts a ground after all that stands on it.
+    // Solid meshes go by their far side, which puts a floor after all that stands on it.
     const float depth = batch.seeThrough ? centre.z : centre.z + reachAlong(forwardAxis, halfSides);
     (batch.seeThrough ? seeThrough_ : solid_).push_back({batch, {toCamera, material}, order_, depth});
 }
@@ -155,6 +154,17 @@ void WorldPass::drawSky(const Sky& sky, Rect viewport) {
     glDisable(GL_DEPTH_TEST);
     meshes_.draw({&meshes_.modelOf(wall)}, {&instance, 1});
     glEnable(GL_DEPTH_TEST);
+}
+
+/// Textured meshes, such as a ground, have few vertices and many costly pixels. Handing them over first lets a software
+/// renderer fill those on its other cores while this one works through the vertices of the rest.
+void WorldPass::drawSolid() {
+    std::ranges::sort(solid_, {}, &MeshItem::depth);
+    const auto plain = std::ranges::stable_partition(solid_, [](const MeshItem& item) { return item.batch.texture; });
+    drawMeshes({solid_.begin(), plain.begin()});
+    glFlush();
+    drawMeshes(plain);
+    glFlush();
 }
 
 void WorldPass::drawSeeThrough() {

@@ -44,6 +44,7 @@ private:
     void collect(const Camera& camera);
     void drawMeshes(std::span<const MeshItem> items);
     void drawSky(const Sky& sky, Rect viewport);
+    void drawSolid();
     void drawSeeThrough();
 
     QuadBatch& quads_;
