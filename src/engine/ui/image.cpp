@@ -49,15 +49,16 @@ struct Brush {
             return vertex(0.5f + direction * 0.5f / std::max(std::abs(direction.x), std::abs(direction.y)));
         };
         const Vertex2D hub = vertex(Vec2{0.5f});
-        for (float turn = 0; turn < fill; turn += 0.125f) {
-            list.add(image.sprite, {hub, rim(turn), rim(std::min(turn + 0.125f, fill)), hub}, image.blend);
+        const float solid = fill < 1 ? std::max(fill - 0.003f, 0.f) : 1;
+        for (float turn = 0; turn < solid; turn += 0.125f) {
+            list.add(image.sprite, {hub, rim(turn), rim(std::min(turn + 0.125f, solid)), hub}, image.blend);
         }
         if (fill >= 1) return;
 
         // The canvas is not multisampled, so a sliver that fades out smooths the moving edge.
-        Vertex2D faded = rim(std::min(fill + 0.003f, 1.f)), fadedHub = hub;
+        Vertex2D faded = rim(fill), fadedHub = hub;
         faded.color.a = fadedHub.color.a = 0;
-        list.add(image.sprite, {fadedHub, rim(fill), faded, fadedHub}, image.blend);
+        list.add(image.sprite, {fadedHub, rim(solid), faded, fadedHub}, image.blend);
     }
 };
 
