@@ -133,7 +133,11 @@ void NetWorkCtrl::offline(float secondTime) {
     NetWorkSocket::Instance().outAction();
     // A timer would take a negative wait for "never".
     const double millis = std::clamp<double>(secondTime * 1000.0, 0, std::numeric_limits<int>::max());
-    reconnectAfter(numbers::roundToInt(millis), "AdCtrl");
+    // The pause's wait only reconnects: the heartbeat stopped with the pause, and its end is not logged.
+    const auto reconnect = [](const DelayedProcess<>::Result& result) {
+        if (result.succeededOrLog()) ConnectServer(true);
+    };
+    DelayedProcess<>().SetTimeout(numbers::roundToInt(millis), reconnect, {.request = "AdCtrl"});
 }
 
 void NetWorkCtrl::onOffline(const Json& params) { offline(float(orderedSeconds(params))); }

@@ -205,7 +205,7 @@ void NetWorkSocket::OnError(const std::string& text, int status) {
     disposeSocket();
     post(EventID::EVENT_IO_ERROR);
     UtilsLog::log("socket 连接错误");
-    Andrio::UmengOnEvemt("ALL_Server_fai", error);
+    Andrio::UmengOnEvemt("ALL_Server_fai", text);
 }
 
 void NetWorkSocket::on(std::string_view eventName, std::string_view methodName) {

@@ -261,6 +261,7 @@ TEST_F(Connection, APauseOrderIsKeptToTheSecond) {
         EXPECT_TRUE(NetWorkCtrl::isNetValid());
     }
     EXPECT_EQ(prompts, 3);
+    EXPECT_EQ(timesLogged("延时执行"), 0);
 }
 
 TEST_F(Connection, RetriesEveryFiveSecondsAndPromptsFromTheTwentyFirstDrop) {
