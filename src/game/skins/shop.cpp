@@ -11,6 +11,7 @@
 #include "core/utils_log.h"
 #include "data/progress_bar.h"
 #include "data/redeem_award.h"
+#include "engine/type_name.h"
 #include "game/level/game_facade.h"
 #include "game/skins/skin_controller.h"
 #include "locale/word.h"
@@ -27,6 +28,11 @@ void show(const engine::Ref<engine::Button>& button, bool isShown) { button->obj
 
 std::string worded(std::string_view key, const std::string& value) {
     return Word::fomatWord(Word::AllViewKey[key], value);
+}
+
+/// A component as a log line names it: its object's name and its type, as "Icon (engine::Image)".
+std::string descriptionOf(const engine::Component& component) {
+    return fmt::format("{} ({})", component.object().name, engine::typeName(typeid(component)));
 }
 
 }  // namespace
@@ -162,7 +168,7 @@ void ShopPlaneView::describePrice(const SkinInfo& row) const {
         group.UnlockTipText->setText(worded(row.unlockType == Level ? "ReacheLevels" : "HighestScoreReach", needed));
     } else {
         UtilsLog::log(fmt::format("SkinID:{} - {}\n{}", row.skinID, nameOf(row.unlockType),
-                                  group.UnlockCostIcon->object().path()));
+                                  descriptionOf(*group.UnlockCostIcon)));
         group.UnlockCostIcon->sprite = row.unlockType == Diamond ? DiamondSprite : GoldSprite;
         buttonText->setText(numbers::grouped(row.unlockProgressMax));
     }

@@ -188,6 +188,7 @@ TEST_F(Redemption, ChoosingAnotherGameRebuildsTheScreenThatAsked) {
     choose("ReselectButton", "scrollContent/102");
     EXPECT_THAT(textsOf("CardItem"), testing::ElementsAre("Bolt", "2/100"));
     EXPECT_EQ(visible("CardItem").get<CardItem>().Image_Progress->fill(), 0.075f);
+    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：0.02"), 1);
     EXPECT_FALSE(isVisible("CardItem#7"));
 }
 
