@@ -159,7 +159,11 @@ void GMNode::onBtnOpenLangeuageNode() {
     clearList(true);
     Json languages = Word::LoadLanguageJson();
     languages[systemKey] = "";
-    for (const auto& language : languages.items()) addRow(language.key(), language.key()).setActive(false);
+    for (const auto& language : languages.items()) {
+        engine::Object& info = addRow(language.key(), language.key());
+        info.get<engine::Text>().setText("");
+        info.setActive(false);
+    }
     openList();
 }
 

@@ -53,6 +53,8 @@ void PanelManager::load(const std::string& name, int type, ObjectRef node, const
     if (!panel) return;
     panelNames.push_back(name);
     Global::PanelManager->openPanel(panel, type);
+    // Without an effect the panel is listed and placed but not shown, also when it has only now been made.
+    if (type < Pop || type > FromBelow) panel->setActive(false);
     if (callback) {
         panel->resetRotation();
         callback(*panel);

@@ -14,7 +14,7 @@
 /// never called. From the start of a close until it is next opened, a panel takes no input.
 class PanelManager : public engine::Component {
 public:
-    /// Any other effect type leaves the panel as it is.
+    /// Any other effect type plays nothing and leaves the panel inactive.
     enum Effect { Pop = 1, FromRight = 2, FromBelow = 3 };
     using Loaded = std::function<void(engine::Object& panel)>;
 
