@@ -77,7 +77,7 @@ void LevelManager::onEnabled() {
 
 void LevelManager::onDisabled() { ResourceManager::PlayerSkinSelectionChanged.remove(this); }
 
-void LevelManager::ResourceManagerOnPlayerSkinSelectionChanged(const PlayerSkin& skin) { _player->PlayerSkin = skin; }
+void LevelManager::ResourceManagerOnPlayerSkinSelectionChanged(const PlayerSkin& skin) { _player->setPlayerSkin(skin); }
 
 void LevelManager::onStart() { startRoutine(beginStage()); }
 

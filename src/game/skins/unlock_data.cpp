@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/codec/unicode.h"
+
 std::string_view nameOf(SkinUnlockType type) {
     static constexpr std::array names{"SignIn", "Score", "Level", "WatchAds", "Diamond", "Gold", "None"};
     return names.at(size_t(type));
@@ -11,9 +13,9 @@ std::string_view nameOf(SkinUnlockType type) {
 
 void Nimbrel::SkinInfo::_UpdateTitle() {
     const std::string spriteName = skinSprite ? skinSprite->name() : "Null";
-    _title =
-        fmt::format("{} - {}{} \t {} \t {} [0/{}] \t     {}", skinID, spriteName, spriteName.size() <= 4 ? "     " : "",
-                    ballMaterial ? ballMaterial->name : "Null", nameOf(unlockType), unlockProgressMax, lockTipText);
+    _title = fmt::format("{} - {}{} \t {} \t {} [0/{}] \t     {}", skinID, spriteName,
+                         codec::utf16Length(spriteName) <= 4 ? "     " : "", ballMaterial ? ballMaterial->name : "Null",
+                         nameOf(unlockType), unlockProgressMax, lockTipText);
 }
 
 UnlockData::UnlockData(int id, bool unlocked, bool isNew, SkinUnlockType type, int progress, int progressMax)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -21,7 +22,9 @@ public:
     int BallLeftCount = 10;  ///< Firing does not use it up.
     bool IsMoving = false;
     bool Active = false;
-    ::PlayerSkin PlayerSkin;
+    /// The skin last chosen in the picker. Kept, and used for nothing else.
+    const ::PlayerSkin& PlayerSkin() const { return _playerSkin; }
+    void setPlayerSkin(::PlayerSkin skin) { _playerSkin = std::move(skin); }
 
     int ForwardSpeed() const { return _forwardSpeed; }
     /// Takes the online configuration's value, whatever is passed.
@@ -41,6 +44,7 @@ public:
 private:
     bool canFire() const { return Active && !IsMoving; }
 
+    ::PlayerSkin _playerSkin;
     int _forwardSpeed = 88;
     float _timeLeftToShoot = 0;
 };
