@@ -12,4 +12,7 @@ void defineAppClass(const Settings& settings, const Device& device);
 /// service, and says so when asked.
 void definePlugin(const Settings& settings, const Device& device);
 
+/// java.util.HashMap of texts, which the SDK bridge can fill for a call that takes a map.
+void defineHashMap();
+
 }  // namespace phone

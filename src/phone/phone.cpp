@@ -8,6 +8,7 @@ void install(const Settings& settings) {
     const Device device{installationId(), settings.locale ? *settings.locale : Locale::ofSystem()};
     defineAppClass(settings, device);
     definePlugin(settings, device);
+    defineHashMap();
 }
 
 }  // namespace phone

@@ -5,7 +5,8 @@
 
 #include "phone/device.h"
 
-/// A stand-in for the two Java classes that the game finds on a phone. Nothing that it is told leaves the machine.
+/// A stand-in for the two Java classes that the game finds on a phone, and for the one class of Java's own that it
+/// uses. Nothing that it is told leaves the machine.
 namespace phone {
 
 /// The SDK-driven build, with advertisements and the reward-mode switch, or the plain one.
@@ -27,7 +28,7 @@ struct Settings {
     Ads ads = Ads::Ready;
 };
 
-/// Defines both classes for the rest of the run. Call it before the first scene, once the data folder is chosen: the
+/// Defines the classes for the rest of the run. Call it before the first scene, once the data folder is chosen: the
 /// device's id is kept there.
 void install(const Settings& settings);
 

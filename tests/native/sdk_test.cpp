@@ -152,6 +152,12 @@ TEST(SdkCalls, EachOperationIsOneCallThatThePluginKnows) {
     CHECK_PLAIN(rewardedAdBtnExposure("x"));
     CHECK_PLAIN(preLoadRewardedAd("x"));
     CHECK_PLAIN(showRewardedAdImmediate("x"));
+
+    support::FakeJavaClass maps("java.util.HashMap");
+    const auto map = TalvexAndroid::createJavaMapFromDictainary({{"a", "1"}, {"b", "2"}});
+    EXPECT_EQ(map.call<std::string>("put", {std::string("a"), std::string("3")}), "1");
+    EXPECT_THAT(maps.takeCalls(),
+                ElementsAre("<init>()", R"(put(1, "a", "1"))", R"(put(1, "b", "2"))", R"(put(1, "a", "3"))"));
 }
 
 TEST_F(Sdk, EachMessageReachesItsListenerAlsoAfterASceneLoad) {

@@ -1,5 +1,6 @@
 #include "engine/platform/java.h"
 
+#include <map>
 #include <mutex>
 #include <utility>
 
@@ -89,6 +90,9 @@ Value Class::invoke(std::string_view method, const Arguments& arguments) const {
 void Class::throwWrongResult(std::string_view method) const {
     throw Error(fmt::format("{}.{} gave a result of another type", name_, method));
 }
+
+Object::Object(std::string_view className, const Arguments& arguments)
+    : class_(className), number_(class_.call<std::int32_t>("<init>", arguments)) {}
 
 void sendMessage(std::string objectName, std::string method, std::string argument) {
     const std::scoped_lock lock(bridge().mutex);

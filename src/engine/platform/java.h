@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-/// The way to the phone's Java side and back: static calls by name in one direction, messages to scene objects in the
-/// other. Everything here may be used on any thread.
+/// The way to the phone's Java side and back: calls by name on classes and their instances in one direction, messages
+/// to scene objects in the other. Everything here may be used on any thread.
 namespace engine::java {
 
 /// A missing class, a missing method, or a result of another type than the caller asked for.
@@ -58,14 +57,22 @@ private:
     std::shared_ptr<const Implementation> implementation_;
 };
 
-/// A java.util.HashMap of strings.
-class HashMap {
+/// An instance of a class. The class answers its constructor as the method "<init>", whose result is the new
+/// instance's number, and each of the instance's methods with that number before the arguments.
+class Object {
 public:
-    void put(std::string key, std::string value) { entries_[std::move(key)] = std::move(value); }
-    const std::map<std::string, std::string>& entries() const { return entries_; }
+    /// Raises Error when the class or the constructor is not there.
+    explicit Object(std::string_view className, const Arguments& arguments = {});
+
+    template <class Result = void>
+    Result call(std::string_view method, Arguments arguments = {}) const {
+        arguments.insert(arguments.begin(), number_);
+        return class_.call<Result>(method, arguments);
+    }
 
 private:
-    std::map<std::string, std::string> entries_;
+    Class class_;
+    std::int32_t number_;
 };
 
 /// Reaches Component::onMessage of the active object of that name at the start of a later frame, in the order of

@@ -15,9 +15,9 @@ TalvexAndroid::TalvexAndroid() {
     engine::log::info("static TalvexAndroid success");
 }
 
-engine::java::HashMap TalvexAndroid::createJavaMapFromDictainary(const TextMap& pairs) {
-    engine::java::HashMap map;
-    for (const auto& [key, value] : pairs) map.put(key, value);
+engine::java::Object TalvexAndroid::createJavaMapFromDictainary(const TextMap& pairs) {
+    engine::java::Object map("java.util.HashMap");
+    for (const auto& [key, value] : pairs) map.call("put", {key, value});
     return map;
 }
 

@@ -14,7 +14,8 @@ public:
     /// The first one makes the object that receives the plugin's messages.
     TalvexAndroid();
 
-    static engine::java::HashMap createJavaMapFromDictainary(const TextMap& pairs);
+    /// A new java.util.HashMap that holds the pairs, for a Java call that takes a map.
+    static engine::java::Object createJavaMapFromDictainary(const TextMap& pairs);
 
     void init(InitSuccessAction success, InitFailedAction failed) override;
     void setClientListener(std::shared_ptr<TalvexClientListener> listener) override;
