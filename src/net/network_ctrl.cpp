@@ -133,7 +133,7 @@ void NetWorkCtrl::offline(float secondTime) {
     NetWorkSocket::Instance().outAction();
     // A timer would take a negative wait for "never".
     const double millis = std::clamp<double>(secondTime * 1000.0, 0, std::numeric_limits<int>::max());
-    // The pause's wait only reconnects: the heartbeat stopped with the pause, and its end is not logged.
+    // The pause has stopped the heartbeat already, so its wait only reconnects.
     const auto reconnect = [](const DelayedProcess<>::Result& result) {
         if (result.succeededOrLog()) ConnectServer(true);
     };
