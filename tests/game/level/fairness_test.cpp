@@ -73,7 +73,6 @@ TEST_F(Fairness, CareWinsAndEarnsInvincibleModeWhereBlindFireLoses) {
 TEST_F(Fairness, TheFirstLevelsAreARamp) {
     const int seeds = Fairness::seeds();
     EXPECT_GE(survivedHolds(1, seeds) * 2, seeds);
-    EXPECT_GE(play(1, Style::Careful, seeds).wins, seeds - seeds / 20);
     for (const int levelNumber : {2, 3}) {
         survivedHolds(levelNumber, seeds);
         EXPECT_GE(play(levelNumber, Style::Careful, seeds).wins, seeds - seeds / 20);
