@@ -23,7 +23,8 @@ std::int64_t now() { return engine::clock::unixMillis() / 1000; }
 
 }  // namespace
 
-GameServer::GameServer(const Settings& settings) : isDeveloper_(settings.developer) {
+GameServer::GameServer(const Settings& settings)
+    : isDeveloper_(settings.developer), games_(std::begin(gameIds), std::end(gameIds)) {
     if (!settings.dataFolder.empty()) store_.open(settings.dataFolder / "server.db");
 }
 
@@ -64,7 +65,7 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
             throw Refusal("This request is for another player.");
         }
         Json record = player(uid);
-        Request request{record, data, now()};
+        Request request{record, data, now(), games_};
         answer["data"] = route.handle(request);
         save(record);
         if (route.isOnceOnly) receipts_.push_back({key, answer});

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/codec/json.h"
 #include "engine/platform/value_store.h"
@@ -31,6 +32,9 @@ public:
     /// The player's record; null for one who never logged in.
     Json player(const std::string& uid) const;
 
+    /// Lists only these games from now on, as a server may that redeems in fewer of them.
+    void listGames(std::vector<int> games) { games_ = std::move(games); }
+
 private:
     struct Receipt {
         std::string key;
@@ -41,6 +45,7 @@ private:
     void save(const Json& player);
 
     bool isDeveloper_;
+    std::vector<int> games_;
     engine::ValueStore store_;
     /// Not saved: message numbers start afresh with every run of the game, and so does this server.
     std::deque<Receipt> receipts_;

@@ -24,7 +24,7 @@ Json takeAdReport(Request& request) {
     return {{"video_cnt", request.player.at("video_cnt")}};
 }
 
-Json listGames(Request&) { return {{"list", gameIds}}; }
+Json listGames(Request& request) { return {{"list", request.games}}; }
 
 Json refuse(Request&) { throw Refusal("The local server does not offer this."); }
 

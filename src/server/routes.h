@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -8,11 +9,15 @@
 
 namespace server {
 
+/// The games in which rewards are redeemed.
+inline constexpr int gameIds[] = {101, 102, 103, 104, 105, 106};
+
 /// One message of a player who is logged in.
 struct Request {
     Json& player;      ///< The player's record. Changes are saved unless the handler raises.
     const Json& data;  ///< Outside input. Read it with `at` and `get`: their errors become the answer's "err".
     std::int64_t now;  ///< Unix seconds.
+    std::span<const int> games = gameIds;  ///< Those that the server lists.
 };
 
 /// Turns a request down. The text is the answer's "err", which the player may get to see.
@@ -31,8 +36,5 @@ struct Route {
 
 /// A message without a route of its own gets one that refuses it, so that the game does not keep it for ever.
 const Route& routeFor(std::string_view message);
-
-/// The games in which rewards are redeemed.
-inline constexpr int gameIds[] = {101, 102, 103, 104, 105, 106};
 
 }  // namespace server

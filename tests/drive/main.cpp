@@ -1,6 +1,8 @@
 #include <charconv>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <ranges>
 
 #include "app/frame_pacer.h"
 #include "drive/commands.h"
@@ -9,6 +11,7 @@
 #include "engine/frame.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
+#include "server/local_server.h"
 #include "support/frames.h"
 
 namespace {
@@ -18,6 +21,7 @@ struct Settings {
     std::string script;
     std::uint64_t seed = 1;
     bool draws = true, realTime = false;
+    std::optional<std::vector<int>> games;
 };
 
 std::uint64_t toSeed(const std::string& text) {
@@ -25,6 +29,19 @@ std::uint64_t toSeed(const std::string& text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (error != std::errc() || *end != '\0') throw std::invalid_argument("a whole number");
     return seed;
+}
+
+/// "101,103,105"
+std::vector<int> toGames(const std::string& text) {
+    std::vector<int> games;
+    for (const auto part : std::views::split(text, ',')) {
+        const std::string_view id(part.begin(), part.end());
+        int game = 0;
+        const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), game);
+        if (error != std::errc() || end != id.data() + id.size()) throw std::invalid_argument("game ids and commas");
+        games.push_back(game);
+    }
+    return games;
 }
 
 std::vector<app::Option> optionsFor(Settings& settings) {
@@ -37,6 +54,8 @@ std::vector<app::Option> optionsFor(Settings& settings) {
           [&](Text value) { settings.seed = toSeed(value); }},
          {"--no-render", "", "Draw nothing but screenshots", [&](Text) { settings.draws = false; }},
          {"--real-time", "", "Run on the real clock, at a player's pace", [&](Text) { settings.realTime = true; }},
+         {"--games", "IDS", "The local server lists only these games, such as 101,103,105",
+          [&](Text value) { settings.games = toGames(value); }},
          {"SCRIPT", "FILE", "One command a line; - reads stdin", [&](Text value) { settings.script = value; }}});
     return rows;
 }
@@ -70,6 +89,10 @@ int drivePlayThrough(Settings settings) {
     std::optional<SimulatedClock> clock;
     if (!settings.realTime) clock.emplace(settings.game.dataFolder);
     app::Application game(settings.game);
+    if (settings.games) {
+        if (!game.localServer()) throw std::runtime_error("--games needs the local server");
+        game.localServer()->game.listGames(*settings.games);
+    }
     if (settings.draws) game.openWindow(engine::Window::Kind::OffScreen);
 
     app::FramePacer pacer;

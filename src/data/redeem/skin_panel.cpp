@@ -62,10 +62,6 @@ void SkinPanel::OnClick_Close() { Global::PanelManager->closeRight(object()); }
 void SkinPanel::OnClick_Modify() { Global::HeadCtr->OpenUserInputView(0, "skins"); }
 void SkinPanel::OnClick_Tips() { Global::HeadCtr->OpenCashRulePanel(); }
 
-void SkinPanel::OnClick_Reselect() {
-    Global::HeadCtr->OpenUserSelectGame(false, "skins", GameController::instance->gameList);
-}
+void SkinPanel::OnClick_Reselect() { Global::HeadCtr->OpenUserSelectGame(false, "skins", GameController::gameList); }
 
-void SkinPanel::CallOpenGameSelect() {
-    Global::HeadCtr->OpenUserSelectGame(false, "other", GameController::instance->gameList);
-}
+void SkinPanel::CallOpenGameSelect() { Global::HeadCtr->OpenUserSelectGame(false, "other", GameController::gameList); }

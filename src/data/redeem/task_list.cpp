@@ -205,7 +205,7 @@ void CashListPanelView::CallOpenRule() { Global::HeadCtr->OpenCashRulePanel(); }
 void CashListPanelView::CallOpenModify() { Global::HeadCtr->OpenUserInputView(0, "other"); }
 
 void CashListPanelView::CallOpenGameSelect() {
-    Global::HeadCtr->OpenUserSelectGame(false, "other", GameController::instance->gameList);
+    Global::HeadCtr->OpenUserSelectGame(false, "other", GameController::gameList);
 }
 
 void CashListPanelView::backBtnClick() {

@@ -24,7 +24,9 @@ public:
     engine::Ref<GuideView> guideView;
     engine::ObjectRef Button_Apply, Button_Skins, Button_Setting, Button_Shop;
     engine::Ref<engine::Text> Text_Start;
-    Json gameList;  ///< The games in which rewards are redeemed; null until the server has answered.
+    /// The games in which rewards are redeemed; null until the server has answered. Only the first host of the run
+    /// asks, so the list is kept for the run, not for one load.
+    static inline Json gameList;
     bool isShow = false;
     bool isHidden = true;  ///< Despite its name: true until the menu has been hidden, which is final for this load.
     std::int64_t startLoadingTime = 0;  ///< Unix milliseconds.

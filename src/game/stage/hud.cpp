@@ -1,5 +1,7 @@
 #include "game/stage/hud.h"
 
+#include <fmt/format.h>
+
 #include "core/global.h"
 #include "core/numbers.h"
 #include "engine/platform/clock.h"
@@ -35,11 +37,26 @@ void HGameUI::onStart() {
     level_two->setActive(stages == 2);
     level_three->setActive(stages == 3);
     level_four->setActive(stages != 2 && stages != 3);
+    placeStageMarks(stages == 2 ? *level_two : stages == 3 ? *level_three : *level_four);
 
     const int level = HGameController::instance().currentLevel();
     LevelLeftText->setText(numbers::plain(level));
     LevelRightText->setText(numbers::plain(level + 1));
     LevelFillImage->setFill(0);
+}
+
+void HGameUI::placeStageMarks(engine::Object& marks) {
+    const HGameController& game = HGameController::instance();
+    if (game.levelTileCountMax <= 0) return;
+    const float width = LevelFillImage->object().size().x;
+    int tiles = 0;
+    for (int stage = 1; stage < std::ssize(game.StageTileCounts); ++stage) {
+        tiles += game.StageTileCounts[stage - 1];
+        const engine::ObjectRef mark = marks.find(fmt::format("Diamond{}", stage));
+        if (!mark) break;
+        const engine::Vec3 at = mark->localPosition();
+        mark->setLocalPosition({width * (float(tiles) / float(game.levelTileCountMax) - 0.5f), at.y, at.z});
+    }
 }
 
 void HGameUI::onFrame() {

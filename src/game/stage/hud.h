@@ -24,7 +24,9 @@ public:
     engine::Ref<engine::Text> LevelLeftText, LevelRightText;
     engine::Ref<engine::Image> LevelFillImage;
     engine::Ref<engine::Text> ScoreText;
-    /// Marks on the progress bar for a level of two, three, or any other number of stages.
+    /// Marks on the progress bar for a level of two, three, or any other number of stages. The children "Diamond1" and
+    /// on are moved to where their stages end, since stages differ in their tiles; the bar's ends are those of
+    /// `LevelFillImage`.
     engine::ObjectRef level_two, level_three, level_four;
     bool isPowerUIView = false;
     bool isBeginPowerUIHide = false;
@@ -41,6 +43,7 @@ protected:
 private:
     void onFrame() override;
 
+    void placeStageMarks(engine::Object& marks);
     void showLevelProgress();
     void showPowerMode();
     void showOrHidePowerBar();

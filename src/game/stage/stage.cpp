@@ -17,6 +17,7 @@
 #include "game/stage/level_sound.h"
 #include "game/stage/tiles.h"
 #include "game/template/reward_box.h"
+#include "locale/word.h"
 
 using Nimbrel::HGameController;
 
@@ -35,7 +36,7 @@ EnemyGroup& Stage::enemyGroup() const { return *_enemyGroup; }
 
 void Stage::setStageNo(int number) {
     _stageNo = number;
-    _stageNoTxt->text = fmt::format("Stage {}", number);
+    _stageNoTxt->text = Word::fomatWord(Word::AllViewKey["StageNo"], std::to_string(number));
 }
 
 int Stage::TotalShootCount() const { return currentTileCount() + (_rewardBox ? _rewardBox->Health : 0); }

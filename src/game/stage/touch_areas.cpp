@@ -15,11 +15,13 @@ HPlayer& player() { return HGameController::instance().player(); }
 void ClickToFire::onPointerDown(const engine::PointerEvent& event) {
     if (isBeginFire) return;
     currentID = event.id;
+    pressedAt_ = event.position;
     isBeginFire = true;
     UtilsLog::log("开火+++");
 }
 
 void ClickToFire::onFrame() {
+    if (isBeginFire && isCovered()) stopFire();
     if (!isBeginFire || !player().isPlayerFireable) return;
     UtilsLog::log("开火1+++");
     player().TryFire();
@@ -29,11 +31,25 @@ void ClickToFire::onFrame() {
 }
 
 void ClickToFire::onPointerUp(const engine::PointerEvent& event) {
-    if (event.id != currentID) return;
+    if (!isBeginFire || event.id != currentID) return;
     UtilsLog::log("开火4+++");
     isBeginFire = false;
     player().EndFire();
     UtilsLog::log("开火5+++");
+}
+
+bool ClickToFire::isCovered() const {
+    engine::ObjectRef touched = engine::topmostAt(pressedAt_);
+    if (!touched || engine::isInputLocked(*touched)) return true;
+    while (touched && touched.get() != &object()) touched = touched->parent();
+    return !touched;
+}
+
+/// The finger stays down, but its release no longer means anything here.
+void ClickToFire::stopFire() {
+    isBeginFire = false;
+    currentID = -9999;
+    player().EndFire();
 }
 
 void ClickToActiveGod::onPointerDown(const engine::PointerEvent&) { player().ActiveGodMode(); }

@@ -14,7 +14,8 @@ using Nimbrel::HGameUI;
 
 constexpr float progressWidth = 460;
 
-/// A diamond where each stage but the last ends, and the treasure box where that one does.
+/// A diamond where each stage but the last ends, and the treasure box where that one does. The diamonds stand evenly
+/// here, and the HUD moves them to where the level's stages end.
 ObjectRef stageMarks(kit::Node bar, std::string_view name, int stages) {
     const ObjectRef marks = kit::group(bar, name);
     for (int stage = 1; stage < stages; ++stage) {
@@ -100,7 +101,11 @@ void buildHomeMenu(GameController& host, kit::Node parent) {
     host.Text_Start = kit::number(
         parent, "Text_Start", {.at = {0, 110}, .size = 64, .box = {960, 96}, .key = "TapToStart", .from = kit::bottom});
     kit::pulse(host.Text_Start, 0.04f, 1.4f);
-    kit::bob(kit::picture(host.Text_Start, "Hand", {.at = {290, 190}, .size = 170, .image = "menu_hand"}), 16, 1.4f);
+    // What the red enemies do, which play would otherwise teach by a lost level. It goes with the hint at the first
+    // shot.
+    auto& danger = kit::plate(host.Text_Start, "DangerHint", {.at = {0, 136}, .size = {984, 124}});
+    kit::number(danger, "Text", {.size = 38, .box = {924, 108}, .key = "DangerHint"});
+    kit::bob(kit::picture(host.Text_Start, "Hand", {.at = {330, 310}, .size = 170, .image = "menu_hand"}), 16, 1.4f);
 }
 
 }  // namespace scenes

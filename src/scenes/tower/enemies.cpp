@@ -179,16 +179,17 @@ engine::Template group(std::vector<Enemy> enemies) {
 }  // namespace
 
 /// Power fills in two seconds of unbroken fire. A lone enemy always leaves gaps longer than that; with two or three,
-/// the player has to wait for one. Enemies that share a lane share a speed.
+/// the player has to wait for one. Enemies that share a lane share a speed. A lone enemy, all that the first levels
+/// meet, is also slow and comes by late, so that a new player's first hold of two seconds breaks tiles and meets none.
 std::vector<Stage::EnemyPrefabArray> enemyGroups() {
     constexpr float in = innerLane, out = outerLane;
     return {
         {{
-            group({arc(out, 44, 76, 1.2f)}),
-            group({arc(in, 90, -80, 1.1f)}),
-            group({blades(out, 1, -95, 1.2f)}),
-            group({blades(in, 2, 50, 1.1f)}),
-            group({ring(out, 2, 40, -46, 1.1f)}),
+            group({arc(out, 44, 60, 2.2f)}),
+            group({arc(in, 70, -58, 2.1f)}),
+            group({blades(out, 1, -72, 2.2f)}),
+            group({blades(in, 2, 42, 2.1f)}),
+            group({ring(out, 2, 40, -40, 2.1f)}),
         }},
         {{
             group({arc(out, 44, 88, 0.9f), arc(in, 64, -60, 1.3f)}),

@@ -14,11 +14,14 @@ namespace {
 
 using engine::Object;
 
-/// Levels, tiles, and the weights of each stage count and each enemy count.
+/// Levels, tiles, and the weights of each stage count and each enemy count. The first levels are a ramp: a lone, slow
+/// enemy at first, which a player who holds the finger down as told sees coming for some seconds.
 std::vector<Nimbrel::StageData> stageTable() {
     return {
-        {{1, 2}, 32, {{2, 100}}, {{1, 100}}},
-        {{3, 5}, 38, {{2, 70}, {3, 30}}, {{1, 65}, {2, 35}}},
+        {{1, 1}, 30, {{2, 100}}, {{1, 100}}},
+        {{2, 2}, 32, {{2, 100}}, {{1, 90}, {2, 10}}},
+        {{3, 3}, 34, {{2, 75}, {3, 25}}, {{1, 75}, {2, 25}}},
+        {{4, 5}, 38, {{2, 70}, {3, 30}}, {{1, 65}, {2, 35}}},
         {{6, 9}, 42, {{2, 35}, {3, 65}}, {{1, 35}, {2, 55}, {3, 10}}},
         {{10, 14}, 46, {{2, 15}, {3, 60}, {4, 25}}, {{1, 20}, {2, 55}, {3, 25}}},
         {{15, 29}, 50, {{2, 10}, {3, 45}, {4, 45}}, {{1, 10}, {2, 50}, {3, 40}}},

@@ -34,18 +34,50 @@ protected:
                                  tally.invincibleLevels);
         return tally;
     }
+
+    /// What a new player does on reading "Hold to fire": holds from the moment the tower rises, for two seconds, and
+    /// lets go. The level survives unless a ball, even one still in flight after letting go, meets an enemy.
+    static int survivedHolds(int levelNumber, int seeds) {
+        int survived = 0;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            loadLevel(levelNumber, seed);
+            drive::press();
+            support::runSeconds(2);
+            drive::release();
+            support::runSeconds(1.5);
+            survived += level().CurrentState != Game::LevelManager::State::GameOver;
+        }
+        std::cout << fmt::format("Level {}, a blind hold of 2 s: {} of {} survived\n", levelNumber, survived, seeds);
+        return survived;
+    }
+
+    static int seeds() {
+        const char* asked = std::getenv("COMETPOP_SEEDS");
+        return asked ? std::stoi(asked) : 2;
+    }
 };
 
 // After changing the enemies or the stage table, run this with COMETPOP_SEEDS=20.
 TEST_F(Fairness, CareWinsAndEarnsInvincibleModeWhereBlindFireLoses) {
-    const char* asked = std::getenv("COMETPOP_SEEDS");
-    const int seeds = asked ? std::stoi(asked) : 2;
+    const int seeds = Fairness::seeds();
     for (const int levelNumber : {1, 15}) {
         const Tally careful = play(levelNumber, Style::Careful, seeds);
         EXPECT_GE(careful.wins, seeds - seeds / 20);
         EXPECT_GT(careful.invincibleLevels, seeds / 2);
     }
-    EXPECT_LT(play(15, Style::Blind, seeds).wins * 2, seeds);
+    EXPECT_EQ(play(15, Style::Blind, seeds).wins, 0);
+}
+
+// The first levels teach: a player who only holds the finger down, as told, sees the first tower fall a good way
+// before an enemy comes by, and the danger grows from there.
+TEST_F(Fairness, TheFirstLevelsAreARamp) {
+    const int seeds = Fairness::seeds();
+    EXPECT_GE(survivedHolds(1, seeds) * 2, seeds);
+    for (const int levelNumber : {2, 3}) {
+        survivedHolds(levelNumber, seeds);
+        EXPECT_GE(play(levelNumber, Style::Careful, seeds).wins, seeds - seeds / 20);
+    }
+    EXPECT_LT(survivedHolds(15, seeds) * 2, seeds);
 }
 
 /// Whether the enemies stand in the way of a cannon that aims at the origin.

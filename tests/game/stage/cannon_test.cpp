@@ -1,7 +1,10 @@
 #include "game/stage/cannon.h"
 
+#include "core/global.h"
 #include "drive/player.h"
+#include "drive/sight.h"
 #include "game/stage/ball.h"
+#include "shell/head_bar.h"
 #include "support/tower.h"
 
 namespace {
@@ -50,6 +53,26 @@ TEST_F(Cannon, FiresAtOnceAndThenTenTimesASecondWhileTheFirstFingerIsHeld) {
     EXPECT_EQ(shots, 15);
 }
 
+TEST_F(Cannon, APanelOverPlayStopsAHeldFingerUntilANewPressOnThePlayArea) {
+    stage().enemyGroup().Hide();
+    drive::press();
+    runFrames(30);
+    const int before = shots;
+
+    Global::HeadCtr->OpenSettingPanel();
+    runSeconds(1);
+    EXPECT_EQ(shots, before) << "the finger that was held fires no more";
+    drive::tap("SettingPanel/main/CloseView");
+    drive::gone("SettingPanel");
+    runSeconds(1);
+    EXPECT_EQ(shots, before) << "nor once the panel has gone, while it is still held";
+
+    drive::release();
+    drive::press();
+    runFrames(1);
+    EXPECT_EQ(shots, before + 1);
+}
+
 TEST_F(Cannon, HoldsItsFireWhileItTravelsAndArrivesFacingTheNextTower) {
     breakDownTo(0);
     drive::playUntil([] { return cannon().IsMoving; }, 30);
@@ -69,6 +92,9 @@ TEST_F(Cannon, HoldsItsFireWhileItTravelsAndArrivesFacingTheNextTower) {
 }
 
 TEST_F(Cannon, ABallThatMeetsAnEnemyBouncesBackAloneAndLosesTheLevel) {
+    // Unbroken fire meets an enemy soon from the middle levels on.
+    loadLevel(15);
+    awaitStage();
     ASSERT_FALSE(drive::playLevel(drive::Style::Blind));
     EXPECT_FALSE(cannon().Active);
     ASSERT_EQ(ballCount(), 1u);

@@ -1,5 +1,7 @@
 #include "game/stage/hud.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
@@ -7,6 +9,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/stage_rules.h"
 #include "game/stage/power.h"
+#include "locale/word.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -35,6 +38,15 @@ TEST_F(Hud, ShowsTheLevelWithItsStagesProgressAndScore) {
         EXPECT_EQ(isVisible("level_two"), stages == 2);
         EXPECT_EQ(isVisible("level_three"), stages == 3);
         EXPECT_EQ(isVisible("level_four"), stages != 2 && stages != 3);
+
+        // Each diamond stands where the fill will be when its stage is cleared; stages differ in their tiles.
+        const float width = hud().LevelFillImage->object().size().x;
+        int tiles = 0;
+        for (int stage = 1; stage < stages; ++stage) {
+            tiles += rules().StageTileCounts[stage - 1];
+            const float x = drive::visible(fmt::format("Diamond{}", stage)).localPosition().x;
+            EXPECT_NEAR(x / width + 0.5f, float(tiles) / float(rules().levelTileCountMax), 1e-4) << level;
+        }
     }
 
     EXPECT_EQ(hud().LevelFillImage->fill(), 0);
@@ -67,6 +79,20 @@ TEST_F(Hud, ShowsThePowerBarWhileThereIsPowerAndWarnsBeforeInvincibleModeEnds) {
     EXPECT_FALSE(isVisible("PowerGodGlow"));
     EXPECT_EQ(hud().PowerImage->sprite, hud().InactivePowerBG);
     drive::gone("PowerTrans", 0.2);
+}
+
+TEST(StartHint, NamesTheDangerInThePlayersLanguageUntilTheFirstShot) {
+    support::WholeGame game(support::withoutRewards());
+    game.enterMain();
+    const std::pair<const char*, const char*> dangers[] = {
+        {"es", "enemigo rojo"}, {"pt_BR", "inimigo vermelho"}, {"id", "musuh merah"}, {"en", "red enemy"}};
+    for (const auto& [language, danger] : dangers) {
+        Word::gmLanguageCode(language);
+        support::runFrames(1);
+        EXPECT_THAT(drive::textOf("Text_Start/DangerHint"), testing::HasSubstr(danger)) << language;
+    }
+    drive::press();
+    EXPECT_TRUE(support::runUntil([] { return !isVisible("DangerHint"); }, 1));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/stage/ground.h"
 #include "game/stage/progress_displays.h"
 #include "game/stage/tiles.h"
+#include "locale/word.h"
 #include "support/tower.h"
 
 namespace {
@@ -60,6 +61,16 @@ TEST_F(Stages, RiseBeforeTheyShowEnemiesAndSinkOnlyOnceTheySpin) {
     runSeconds(0.6);
     EXPECT_NEAR(heightOfLowestTile(), 0, 1e-3);
     EXPECT_FALSE(drive::isVisible("BreakEffect"));
+}
+
+TEST_F(Stages, SignTheirNumberInThePlayersLanguage) {
+    const std::pair<const char*, const char*> signs[] = {
+        {"es", "Fase 1"}, {"pt_BR", "Fase 1"}, {"id", "Tahap 1"}, {"en", "Stage 1"}};
+    for (const auto& [language, sign] : signs) {
+        Word::gmLanguageCode(language);
+        loadLevel(1);
+        EXPECT_EQ(stage()._stageNoTxt->text, sign) << language;
+    }
 }
 
 TEST_F(Stages, AlternateTwoColoursUnderADiamondOrOnTheLastStageATreasureBox) {
