@@ -1,6 +1,7 @@
 #include "engine/platform/value_store.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -11,6 +12,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+/// How long a save waits for another program to let go of the file.
+constexpr int lockWaitMs = 2000;
 
 struct FileError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -43,12 +48,17 @@ public:
         database_.reset(database);
         check(opened);
 
-        // Until the file has proved sound, closing it must not write to it.
+        // Until the file has proved to be a sound store of ours, nothing may write to it, closing it included.
         sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        waitForLocks(true);
         const Statement verdict = prepare("PRAGMA quick_check(1)");
         check(sqlite3_step(verdict.get()));
         if (textAt(verdict, 0) != "ok") throw DamagedFile("its pages do not agree");
         sqlite3_reset(verdict.get());
+        if (!holdsOnlyEntries()) throw DamagedFile("it holds something other than saved values");
+        if (sqlite3_db_readonly(database, "main") == 1) {
+            throw FileError(fmt::format("{} cannot be written", path.filename().string()));
+        }
 
         // A new file has nothing to lose, so making it need not wait for the disk.
         execute(fs::is_empty(path) ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
@@ -58,8 +68,13 @@ public:
             "PRAGMA synchronous = NORMAL");
         put_ = prepare("INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
         erase_ = prepare("DELETE FROM entries WHERE key = ?1");
+        begin_ = prepare("BEGIN IMMEDIATE");
+        commit_ = prepare("COMMIT");
         sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
+
+    /// Otherwise a change fails at once while another program writes.
+    void waitForLocks(bool wait) { sqlite3_busy_timeout(database_.get(), wait ? lockWaitMs : 0); }
 
     Values readAll() {
         Values values;
@@ -75,16 +90,21 @@ public:
         return values;
     }
 
-    void put(std::string_view key, const Value& value) {
-        bind(put_, 1, key);
-        std::visit([&](const auto& held) { bind(put_, 2, held); }, value);
-        run(put_);
+    /// The keys' values as they are now, all or none: a key missing from `values` is erased.
+    void write(bool eraseAll, const Keys& keys, const Values& values) {
+        run(begin_);
+        try {
+            if (eraseAll) execute("DELETE FROM entries");
+            for (const std::string& key : keys) {
+                const auto entry = values.find(key);
+                entry == values.end() ? erase(key) : put(key, entry->second);
+            }
+            run(commit_);
+        } catch (const FileError&) {
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
-    void erase(std::string_view key) {
-        bind(erase_, 1, key);
-        run(erase_);
-    }
-    void eraseAll() { execute("DELETE FROM entries"); }
 
 private:
     struct Release {
@@ -105,6 +125,30 @@ private:
         return Statement(statement);
     }
     void execute(const char* sql) const { check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+
+    /// Nothing but the table that this store makes: a new file, or one of ours.
+    bool holdsOnlyEntries() const {
+        const Statement others = prepare(
+            "SELECT count(*) FROM sqlite_schema WHERE NOT (type = 'table' AND name = 'entries' OR "
+            "type = 'index' AND name = 'sqlite_autoindex_entries_1')");
+        check(sqlite3_step(others.get()));
+        if (sqlite3_column_int(others.get(), 0) != 0) return false;
+        const Statement columns =
+            prepare("SELECT group_concat(name || ' ' || type || ' ' || pk, ', ') FROM pragma_table_info('entries')");
+        check(sqlite3_step(columns.get()));
+        const std::string shape = textAt(columns, 0);
+        return shape.empty() || shape == "key TEXT 1, value  0"sv;
+    }
+
+    void put(std::string_view key, const Value& value) {
+        bind(put_, 1, key);
+        std::visit([&](const auto& held) { bind(put_, 2, held); }, value);
+        run(put_);
+    }
+    void erase(std::string_view key) {
+        bind(erase_, 1, key);
+        run(erase_);
+    }
     void run(const Statement& statement) const {
         sqlite3_step(statement.get());
         check(sqlite3_reset(statement.get()));
@@ -123,7 +167,7 @@ private:
     }
 
     std::unique_ptr<sqlite3, Release> database_;
-    Statement put_, erase_;
+    Statement put_, erase_, begin_, commit_;
 };
 
 ValueStore::ValueStore() = default;
@@ -133,12 +177,23 @@ void ValueStore::load(const fs::path& path) {
     auto file = std::make_unique<File>(path);
     values_ = file->readAll();
     file_ = std::move(file);
+    unsaved_.clear();
+    unsavedEmptying_ = behind_ = false;
 }
 
-void ValueStore::save(std::string_view what, auto change) {
+void ValueStore::save(std::string_view what) {
+    if (!file_) return;
     try {
-        if (file_) change(*file_);
+        file_->write(unsavedEmptying_, unsaved_, values_);
+        unsaved_.clear();
+        unsavedEmptying_ = false;
+        if (!std::exchange(behind_, false)) return;
+        file_->waitForLocks(true);
+        log::info("The saved data has caught up with every change");
     } catch (const FileError& error) {
+        // Once a save has failed, the game goes on without waiting for the file, and tries again with every change.
+        if (std::exchange(behind_, true)) return;
+        file_->waitForLocks(false);
         log::error(fmt::format("Could not save {}: {}", what, error.what()));
     }
 }
@@ -157,21 +212,32 @@ void ValueStore::open(const fs::path& path) try {
         fmt::format("cannot keep saved data in {}: {}", path.parent_path().string(), error.what()));
 }
 
-void ValueStore::close() { file_.reset(); }
+void ValueStore::close() {
+    if (file_ && behind_) {
+        file_->waitForLocks(true);
+        save({});
+        if (behind_) log::error("The last changes could not be saved, and are lost");
+    }
+    file_.reset();
+}
 
 void ValueStore::set(std::string_view key, Value value) {
-    const Value& kept = values_[std::string(key)] = std::move(value);
-    save(key, [&](File& file) { file.put(key, kept); });
+    values_[std::string(key)] = std::move(value);
+    unsaved_.emplace(key);
+    save(key);
 }
 
 void ValueStore::remove(std::string_view key) {
     values_.erase(std::string(key));
-    save(key, [&](File& file) { file.erase(key); });
+    unsaved_.emplace(key);
+    save(key);
 }
 
 void ValueStore::clear() {
     values_.clear();
-    save("the emptied store", [](File& file) { file.eraseAll(); });
+    unsaved_.clear();
+    unsavedEmptying_ = true;
+    save("the emptied store");
 }
 
 }  // namespace engine

@@ -3,14 +3,16 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
-/// Values by key, kept in a SQLite file. Reads never touch the file. A write is on disk when its call returns; one that
-/// fails is logged, leaves the earlier data whole, and still serves for the rest of the run.
+/// Values by key, kept in a SQLite file. Reads never touch the file. A write is on disk when its call returns. One that
+/// fails, as when another program holds the file for longer than a save waits, is logged, leaves the earlier data
+/// whole, and still serves for the rest of the run; the next write that succeeds, or closing, takes it to disk too.
 class ValueStore {
 public:
     using Value = std::variant<std::string, int, float>;
@@ -19,8 +21,8 @@ public:
     ValueStore();
     ~ValueStore();
 
-    /// Takes the file's values, and keeps every change there. A damaged file is set aside and a new one made. Raises
-    /// when the folder cannot hold one.
+    /// Takes the file's values, and keeps every change there. A damaged file, or one that is not a store of values, is
+    /// set aside as it is and a new one made. Raises when the folder cannot hold one or the file cannot be written.
     void open(const std::filesystem::path& path);
     /// From here on, changes stay in memory.
     void close();
@@ -40,12 +42,17 @@ public:
 private:
     class File;
     using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     void load(const std::filesystem::path& path);
-    void save(std::string_view what, auto change);
+    /// Writes every change that the file lacks.
+    void save(std::string_view what);
 
     Values values_;
     std::unique_ptr<File> file_;
+    Keys unsaved_;                  ///< Changed since the file last took a change.
+    bool unsavedEmptying_ = false;  ///< The store was emptied before those changes.
+    bool behind_ = false;           ///< The last save failed.
 };
 
 }  // namespace engine

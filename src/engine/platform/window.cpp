@@ -35,6 +35,9 @@ bool isSet(const char* variable) {
 
 /// Left to itself, SDL would fall back on a driver that shows nothing.
 void chooseDesktopDriver() {
+    // EGL is the native road to an OpenGL ES context. Through GLX, a driver that cannot load ends the program in X's
+    // error handler before it can say so.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (isSet("SDL_VIDEODRIVER")) return;
     const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
     if (!x11 && !wayland) throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");

@@ -1,9 +1,12 @@
 #include "engine/platform/preferences.h"
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "drive/scratch_folder.h"
@@ -18,6 +21,28 @@ std::string contentsOf(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
 }
+
+/// Another program that opens the same file.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& path) { sqlite3_open(path.c_str(), &database_); }
+    ~OtherProgram() { sqlite3_close(database_); }
+
+    void run(const char* sql) {
+        EXPECT_EQ(sqlite3_exec(database_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database_);
+    }
+    std::string valueOf(const char* key) {
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(database_, "SELECT value FROM entries WHERE key = ?1", -1, &row, nullptr);
+        sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+        std::string value = sqlite3_step(row) == SQLITE_ROW ? (const char*)sqlite3_column_text(row, 0) : "absent";
+        sqlite3_finalize(row);
+        return value;
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
 
 struct Preferences : testing::Test {
     void reopen() { preferences::open(folder.path()); }
@@ -64,8 +89,17 @@ TEST_F(Preferences, ADamagedFileIsSetAsideUntouched) {
     preferences::setString("long", std::string(20000, 'x'));
     preferences::close();
     const std::string sound = contentsOf(file);
-    const std::string damaged[] = {"not a database at all", sound.substr(0, 6000),
-                                   std::string(sound).replace(4096, 4096, 4096, '\xff')};
+    // Sound files of other shapes: no table of values, one of other columns, and a view in its place.
+    std::vector<std::string> damaged = {"not a database at all", sound.substr(0, 6000),
+                                        std::string(sound).replace(4096, 4096, 4096, '\xff')};
+    for (const char* schema : {"CREATE TABLE notes (text); INSERT INTO notes VALUES ('mine')",
+                               "CREATE TABLE entries (name TEXT PRIMARY KEY, data, kind)",
+                               "CREATE TABLE kept (key, value); CREATE VIEW entries AS SELECT * FROM kept"}) {
+        const std::filesystem::path other = folder.path() / "other.db";
+        OtherProgram(other).run(schema);
+        damaged.push_back(contentsOf(other));
+        std::filesystem::remove(other);
+    }
 
     for (const std::string& bytes : damaged) {
         preferences::close();
@@ -73,17 +107,18 @@ TEST_F(Preferences, ADamagedFileIsSetAsideUntouched) {
         reopen();
         EXPECT_FALSE(preferences::has("long"));
     }
-    EXPECT_EQ(support::timesLogged("saved data is damaged"), 3);
-    for (int index = 0; index < 3; ++index) {
+    EXPECT_EQ(support::timesLogged("saved data is damaged"), int(damaged.size()));
+    for (std::size_t index = 0; index < damaged.size(); ++index) {
         EXPECT_TRUE(contentsOf(folder.path() / ("preferences-damaged-" + std::to_string(index + 1) + ".db")) ==
-                    damaged[index]);
+                    damaged[index])
+            << index;
     }
     preferences::setInt("fresh", 1);
     reopen();
     EXPECT_EQ(preferences::getInt("fresh"), 1);
 }
 
-TEST_F(Preferences, AFailedWriteIsLoggedAndLeavesTheEarlierDataWhole) {
+TEST_F(Preferences, AFailedWriteIsLoggedLeavesTheEarlierDataWholeAndIsWrittenByTheNext) {
     reopen();
     preferences::setString("record", "earlier");
 
@@ -96,10 +131,55 @@ TEST_F(Preferences, AFailedWriteIsLoggedAndLeavesTheEarlierDataWhole) {
     setrlimit(RLIMIT_FSIZE, &roomy);
 
     EXPECT_EQ(support::timesLogged("Could not save record"), 1);
+    EXPECT_EQ(OtherProgram(file).valueOf("record"), "earlier");
     preferences::setInt("later", 1);
     reopen();
-    EXPECT_EQ(preferences::getString("record"), "earlier");
+    EXPECT_EQ(preferences::getString("record"), std::string(200'000, 'x'));
     EXPECT_EQ(preferences::getInt("later"), 1);
+}
+
+TEST_F(Preferences, ASaveWaitsOutAnotherProgramsLockAndLosesNothingToALongerOne) {
+    using namespace std::chrono_literals;
+    reopen();
+    preferences::setInt("level", 1);
+    OtherProgram other(file);
+    const auto releaseAfter = [&other](auto time) {
+        return std::jthread([&other, time] {
+            std::this_thread::sleep_for(time);
+            other.run("COMMIT");
+        });
+    };
+
+    other.run("BEGIN IMMEDIATE");
+    {
+        const std::jthread release = releaseAfter(300ms);
+        preferences::setInt("level", 2);
+    }
+    EXPECT_EQ(support::timesLogged("Could not save"), 0);
+
+    // Held for longer than a save waits: what fails is written by the next save that can.
+    other.run("BEGIN IMMEDIATE");
+    preferences::setInt("coins", 20400);
+    preferences::setInt("level", 3);
+    EXPECT_EQ(support::timesLogged("Could not save coins: database is locked"), 1);
+    EXPECT_EQ(support::timesLogged("Could not save"), 1) << "the second failure tells nothing new";
+    other.run("COMMIT");
+    EXPECT_EQ(other.valueOf("coins"), "absent");
+    preferences::setInt("sound", 1);
+    EXPECT_EQ(other.valueOf("coins"), "20400");
+
+    // Or, failing that, by closing.
+    other.run("BEGIN IMMEDIATE");
+    preferences::setInt("gems", 7);
+    {
+        const std::jthread release = releaseAfter(300ms);
+        preferences::close();
+    }
+    reopen();
+    EXPECT_EQ(preferences::getInt("coins"), 20400);
+    EXPECT_EQ(preferences::getInt("level"), 3);
+    EXPECT_EQ(preferences::getInt("sound"), 1);
+    EXPECT_EQ(preferences::getInt("gems"), 7);
 }
 
 }  // namespace

@@ -331,6 +331,26 @@ TEST_F(Drawing, CapturesTheLayersOfACameraOnAClearBackground) {
     EXPECT_THROW(loadPng(file), std::runtime_error);
 }
 
+/// Mesa's simplest software driver, which has no multisampling at all.
+struct SimplestDriver {
+    SimplestDriver() {
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        setenv("GALLIUM_DRIVER", "softpipe", 1);
+    }
+};
+
+struct DrawingWithoutSamples : SimplestDriver, Drawing {};
+
+TEST_F(DrawingWithoutSamples, StillShowsTheWorldAndItsPictures) {
+    ASSERT_THAT(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), testing::HasSubstr("softpipe"));
+    putCube({-3, 0, 0}, red);
+    putImage(Canvas::create("canvas"), {300, 0}, {200, 200}, plainSprite(green));
+    shoot();
+    EXPECT_THAT(inWorld({-3, 0, 0}), Looks(red));
+    EXPECT_THAT(onScreen({300, 0}), Looks(green));
+    EXPECT_EQ(log::errorCount(), 0);
+}
+
 TEST(Capture, FailsClearlyWhenNothingIsDrawn) { EXPECT_THROW(captureScreen(), std::runtime_error); }
 
 }  // namespace

@@ -144,13 +144,18 @@ void Texture::growTo(Size size) {
 }
 
 Target::Target(Format format) : format_(format) {
-    const int samples = format.forWorld ? samplesPerPixel : 0;
+    // A driver may offer fewer samples than the world would like, or none: rough edges beat no picture.
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    int samples = format.forWorld ? std::min(samplesPerPixel, int(most)) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    attachStorage(color_, GL_COLOR_ATTACHMENT0, format.alpha ? GL_RGBA8 : GL_RGB8, format.size, samples);
-    if (format.forWorld) attachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format.size, samples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", format.size.x, format.size.y));
+    for (;; samples /= 2) {
+        attachStorage(color_, GL_COLOR_ATTACHMENT0, format.alpha ? GL_RGBA8 : GL_RGB8, format.size, samples);
+        if (format.forWorld) attachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format.size, samples);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
+        if (samples == 0) break;
     }
+    throw std::runtime_error(fmt::format("Cannot draw a picture of {}x{} pixels", format.size.x, format.size.y));
 }
 
 Bitmap Target::read() const {
