@@ -94,6 +94,12 @@ void Class::throwWrongResult(std::string_view method) const {
 Object::Object(std::string_view className, const Arguments& arguments)
     : class_(className), number_(class_.call<std::int32_t>("<init>", arguments)) {}
 
+Arguments Object::withInstance(const Arguments& arguments) const {
+    Arguments all{number_};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return all;
+}
+
 void sendMessage(std::string objectName, std::string method, std::string argument) {
     const std::scoped_lock lock(bridge().mutex);
     bridge().inbox.push_back({std::move(objectName), std::move(method), std::move(argument)});

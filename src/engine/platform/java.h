@@ -65,12 +65,13 @@ public:
     explicit Object(std::string_view className, const Arguments& arguments = {});
 
     template <class Result = void>
-    Result call(std::string_view method, Arguments arguments = {}) const {
-        arguments.insert(arguments.begin(), number_);
-        return class_.call<Result>(method, arguments);
+    Result call(std::string_view method, const Arguments& arguments = {}) const {
+        return class_.call<Result>(method, withInstance(arguments));
     }
 
 private:
+    Arguments withInstance(const Arguments& arguments) const;
+
     Class class_;
     std::int32_t number_;
 };
