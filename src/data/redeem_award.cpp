@@ -146,6 +146,35 @@ Json RedeemAward::getLeverScoreNum(int score) {
 
 void RedeemAward::reset() { Info = builtIn(); }
 
+namespace {
+
+constexpr const char* movedByPlay[] = {"allCoin", "allDiamon", "allCardDiamon"};
+
+}  // namespace
+
+Json RedeemAward::balances() {
+    Json values = Json::object();
+    for (const char* key : movedByPlay) values[key] = Info[key];
+    return values;
+}
+
+Json RedeemAward::rollBackTo(const Json& earlier) {
+    Json gains = Json::object();
+    for (const char* key : movedByPlay) {
+        gains[key] = values::toDouble(Info[key]) - values::toDouble(values::member(earlier, key));
+        Info[key] = values::member(earlier, key);
+    }
+    return gains;
+}
+
+void RedeemAward::addGains(const Json& gains) {
+    Info["allCoin"] = int(saturated(getCurrentCoin() + values::toDouble(gains["allCoin"])));
+    Info["allDiamon"] = getCurrentDiamond() + values::toDouble(gains["allDiamon"]);
+    Info["allCardDiamon"] = values::toDouble(Info["allCardDiamon"]) + values::toDouble(gains["allCardDiamon"]);
+    post(EventID::FRESH_COIN);
+    post(EventID::FRESH_DIAMOND);
+}
+
 Json RedeemAward::getInfo() { return Info; }
 
 void RedeemAward::toInfo(const Json& data) {

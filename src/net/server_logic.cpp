@@ -12,6 +12,7 @@
 #include "core/utils_log.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
+#include "data/redeem_award.h"
 #include "locale/word.h"
 #include "native/andrio.h"
 #include "net/login_answer.h"
@@ -129,6 +130,7 @@ void ServerLogic::on_S2C_reg_login(const Json& body) {
     const LoginAnswer answer = LoginAnswer::read(body);
     if (answer.verdict == Verdict::Refused) return retryRefusedLogin(answer.error);
     if (answer.verdict == Verdict::Delay) {
+        if (!hasServerState_ && balancesAtDelay_.is_null()) balancesAtDelay_ = RedeemAward::balances();
         finishLogin(false);
         return NetWorkCtrl::offline(float(answer.mustDelay) + 1);
     }
@@ -154,6 +156,7 @@ void ServerLogic::takeServerState(const Json& settings, const Json& preferences)
     LocalData& records = LocalData::Instance();
     const bool hasSentStaleRecords = NetWorkCtrl::Instance().keepsAnUpload();
     records.saveGameSetting(settings);
-    if (!preferences.is_null()) records.loadDataFromServer(preferences);
+    if (!preferences.is_null()) records.loadDataFromServer(preferences, balancesAtDelay_);
+    balancesAtDelay_ = nullptr;
     if (hasSentStaleRecords) records.saveDataToServer();
 }

@@ -37,4 +37,7 @@ private:
     void takeServerState(const Json& settings, const Json& preferences);
 
     bool hasServerState_ = false;  ///< The settings and the server's records are taken once per process.
+    /// The balances when a login before them was told to wait. Play goes on meanwhile, and what it earns is added to
+    /// the server's balances when they come.
+    Json balancesAtDelay_;
 };

@@ -133,6 +133,51 @@ TEST_F(Login, AnOrderedDelayLetsThePlayerInAndTheServersCopySurvivesIt) {
     EXPECT_NEAR(engine::clock::playTime(), 10.25, 0.25);
 }
 
+/// Balances held before a first login that must wait, what tiles pay while it waits, and what the player holds once
+/// the server's copy of 50,000 coins and 3,000 diamonds has come.
+struct WaitedLogin {
+    const char* name;
+    int coinsBefore;
+    double diamondsBefore;
+    int coinsEarned, diamondsEarned;
+    int coins;
+    double diamonds;
+    bool takesTheOtherRecords;
+};
+
+class LoginAfterADelay : public Login, public testing::WithParamInterface<WaitedLogin> {};
+
+TEST_P(LoginAfterADelay, KeepsTheServersBalancesAndWhatWasEarnedMeanwhile) {
+    const WaitedLogin& test = GetParam();
+    RedeemAward::Info["allCoin"] = test.coinsBefore;
+    RedeemAward::Info["allDiamon"] = RedeemAward::Info["allCardDiamon"] = test.diamondsBefore;
+    gateway.loginAnswer = {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 2}}}};
+    gateway.connectGame();
+    RedeemAward::localUpdateCoidNumber(test.diamondsEarned, test.coinsEarned);
+
+    const Json records = {{"GameData", {{"userName", "saved"}}},
+                          {"RedeemAward", {{"allDiamon", 3000.0}, {"allCardDiamon", 3000.0}, {"allCoin", 50000}}}};
+    gateway.loginAnswer = ScriptedGateway::welcome({{"preferences", {{"LocalData", records.dump()}}}});
+    gateway.awaitLogin(4);
+    ASSERT_TRUE(NetWorkCtrl::isNetValid());
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), test.coins);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), test.diamonds);
+    EXPECT_EQ(GameData::Info["userName"] == "saved", test.takesTheOtherRecords);
+
+    RedeemAward::updateCoidNumber(1);
+    runFrames(2);
+    const Json uploaded = Json::parse(gateway.messages("C2S_preference").back()["data"]["value"].get<std::string>());
+    EXPECT_EQ(uploaded["RedeemAward"]["allCoin"], test.coins + 1);
+    EXPECT_EQ(uploaded["RedeemAward"]["allDiamon"], test.diamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginAfterADelay,
+                         testing::Values(WaitedLogin{"NewDevice", 0, 0, 0, 228, 50000, 3228, true},
+                                         WaitedLogin{"NewDeviceEarningBoth", 0, 0, 150, 228, 50150, 3228, true},
+                                         WaitedLogin{"OneBalanceHeld", 10, 0, 0, 228, 10, 228, true},
+                                         WaitedLogin{"BothBalancesHeld", 10, 5, 150, 228, 160, 233, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Login, AnUpdateAnswerLetsThePlayerInAndTheServersCopySurvivesIt) {
     gateway.loginAnswer = gateway.welcome({{"update", "1.1"}});
     gateway.connectGame();
