@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <string>
 
@@ -32,18 +31,14 @@ public:
     Json player(const std::string& uid) const;
 
 private:
-    struct Receipt {
-        std::string key;
-        Json answer;
-    };
+    static const Json* receiptFor(const Json& player, const Json& message);
+    static void keepReceipt(Json& player, const Json& message, const Json& answer);
 
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     void save(const Json& player);
 
     bool isDeveloper_;
     engine::ValueStore store_;
-    /// Not saved: message numbers start afresh with every run of the game, and so does this server.
-    std::deque<Receipt> receipts_;
 };
 
 }  // namespace server

@@ -86,6 +86,27 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
     EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
+TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
+    openRedeemDialog();
+    game.server().gateway.dropBeforeAnswering(orderMessage);
+    tap("redeemGame");
+    wait(1);
+    game.server().gateway.dropBeforeAnswering(orderMessage);
+    wait(5.5);
+    EXPECT_FALSE(isVisible("mLoading"));
+    tap("redeemGame");
+    step();
+    EXPECT_THAT(visibleTree(), testing::HasSubstr("Your order is waiting for the server"));
+    EXPECT_FALSE(isVisible("mLoading"));
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+
+    until("RedeemSuccessPanel", 10);
+    wait(1);
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_TRUE(NetWorkCtrl::Instance().msgBuffer.empty());
+}
+
 TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
     openRedeemDialog();
     RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);
