@@ -130,13 +130,16 @@ void ServerLogic::on_S2C_reg_login(const Json& body) {
     const LoginAnswer answer = LoginAnswer::read(body);
     if (answer.verdict == Verdict::Refused) return retryRefusedLogin(answer.error);
     if (answer.verdict == Verdict::Delay) {
-        if (!hasServerState_ && balancesAtDelay_.is_null()) balancesAtDelay_ = RedeemAward::balances();
+        letInBeforeServerState();
         finishLogin(false);
         return NetWorkCtrl::offline(float(answer.mustDelay) + 1);
     }
 
     UtilsLog::log("登录返回" + codec::dumpJson(body));
-    if (answer.verdict == Verdict::Update) return finishLogin(true);
+    if (answer.verdict == Verdict::Update) {
+        letInBeforeServerState();
+        return finishLogin(true);
+    }
 
     answer.storeAccount();
     if (!std::exchange(hasServerState_, true)) takeServerState(answer.settings, answer.preferences);
@@ -152,11 +155,15 @@ void ServerLogic::finishLogin(bool succeeded) {
     if (callback) engine::guarded([&] { callback(loginTarget, succeeded); });
 }
 
+void ServerLogic::letInBeforeServerState() {
+    if (loginCallback && !hasServerState_) balancesWhenLetIn_ = RedeemAward::balances();
+}
+
 void ServerLogic::takeServerState(const Json& settings, const Json& preferences) {
     LocalData& records = LocalData::Instance();
     const bool hasSentStaleRecords = NetWorkCtrl::Instance().keepsAnUpload();
     records.saveGameSetting(settings);
-    if (!preferences.is_null()) records.loadDataFromServer(preferences, balancesAtDelay_);
-    balancesAtDelay_ = nullptr;
+    if (!preferences.is_null()) records.loadDataFromServer(preferences, balancesWhenLetIn_);
+    balancesWhenLetIn_ = nullptr;
     if (hasSentStaleRecords) records.saveDataToServer();
 }
