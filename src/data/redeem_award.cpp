@@ -48,6 +48,8 @@ std::optional<double> drawFrom(const Json& table, float key) {
 
 constexpr double drawWithoutRow = 0.01;
 
+constexpr const char* movedByPlay[] = {"allCoin", "allDiamon", "allCardDiamon"};
+
 /// A table from the server, with every row's bound and pair checked, so that no later draw can fail.
 Json readTable(const Json& value, const char* boundKey, const char* pairKey) {
     Json table = Json::array();
@@ -146,16 +148,10 @@ Json RedeemAward::getLeverScoreNum(int score) {
 
 void RedeemAward::reset() { Info = builtIn(); }
 
-namespace {
-
-constexpr const char* movedByPlay[] = {"allCoin", "allDiamon", "allCardDiamon"};
-
-}  // namespace
-
 Json RedeemAward::balances() {
-    Json values = Json::object();
-    for (const char* key : movedByPlay) values[key] = Info[key];
-    return values;
+    Json held = Json::object();
+    for (const char* key : movedByPlay) held[key] = Info[key];
+    return held;
 }
 
 Json RedeemAward::rollBackTo(const Json& earlier) {
