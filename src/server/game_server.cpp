@@ -13,8 +13,9 @@
 namespace server {
 namespace {
 
-/// Far more than the messages that take effect between a lost answer and the next login, of this run or the last.
-constexpr std::size_t receiptLimit = 32;
+/// For each type of message: far more than can take effect between a lost answer and the next login, of this run or the
+/// last. Counted by type, so that the videos watched meanwhile cannot push an order's receipt out.
+constexpr std::ptrdiff_t receiptsPerType = 16;
 
 std::string playerKey(std::string_view uid) { return fmt::format("player/{}", uid); }
 std::string deviceKey(std::string_view device) { return fmt::format("device/{}", device); }
@@ -89,8 +90,11 @@ const Json* GameServer::receiptFor(const Json& player, const Json& message) {
 void GameServer::keepReceipt(Json& player, const Json& message, const Json& answer) {
     Json& receipts = player["receipts"];
     if (!receipts.is_array()) receipts = Json::array();
+    const auto isAlike = [&](const Json& receipt) { return receipt.at("message").at("type") == message.at("type"); };
+    if (std::count_if(receipts.begin(), receipts.end(), isAlike) >= receiptsPerType) {
+        receipts.erase(std::find_if(receipts.begin(), receipts.end(), isAlike));
+    }
     receipts.push_back({{"message", message}, {"answer", answer}});
-    if (receipts.size() > receiptLimit) receipts.erase(receipts.begin());
 }
 
 Json GameServer::player(const std::string& uid) const {

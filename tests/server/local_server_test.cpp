@@ -177,7 +177,7 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
 
 namespace {
 
-TEST(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterARestart) {
+TEST(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARestart) {
     drive::ScratchFolder folder;
     const auto order = [](const char* seq, double balance) {
         return Json{
@@ -196,6 +196,13 @@ TEST(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterARestart) {
         first = game.serve(uid, order("100002", 5000));
         ASSERT_TRUE(first["data"]["order"].is_object()) << first;
         EXPECT_EQ(game.serve(uid, order("100002", 5000)), first);
+        // The videos watched meanwhile are receipted too, and many of them push no order out.
+        for (int report = 0; report < 40; ++report) {
+            const Json video = {{"type", "C2S_ad202202_event"},
+                                {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}},
+                                {"seq", std::to_string(100003 + report)}};
+            ASSERT_FALSE(game.serve(uid, video).contains("err"));
+        }
     }
     server::GameServer restarted({folder.path()});
     EXPECT_EQ(restarted.serve(uid, order("100002", 5000)), first);
