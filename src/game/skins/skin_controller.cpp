@@ -170,10 +170,9 @@ std::optional<HGameSkinController::Readable> HGameSkinController::loadReadableRe
         } catch (const std::exception& error) {
             readable.isWhole = false;
             const Json& id = values::member(rows[index], "skinID");
-            engine::log::warning(
-                fmt::format("Row {} of the stored {} (skin {}) cannot be read and is rebuilt from the "
-                            "skin table: {}",
-                            index, UNLOCK_DATA, id.is_null() ? "unknown" : id.dump(), error.what()));
+            const std::string skin = id.is_null() ? "unknown" : id.dump();
+            engine::log::warning(fmt::format("Row {} of the stored {} (skin {}) cannot be read and is rebuilt: {}",
+                                             index, UNLOCK_DATA, skin, error.what()));
         }
     }
     return readable;
