@@ -56,10 +56,12 @@ void LocalData::saveDataToServer() {
     SocketSend::C2S_preference(documentKey, documentText(), true);
 }
 
-void LocalData::loadDataFromServer(const Json& dataObject) {
-    if (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0) return;
-    readOrLog([&] { applyDocument(values::member(dataObject, documentKey)); });
-    saveDataToLocal();
+void LocalData::loadDataFromServer(const Json& dataObject, const Json& balancesBefore) {
+    const Json gains = balancesBefore.is_null() ? Json() : RedeemAward::rollBackTo(balancesBefore);
+    const bool keepsOwnCopy = RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0;
+    if (!keepsOwnCopy) readOrLog([&] { applyDocument(values::member(dataObject, documentKey)); });
+    if (!gains.is_null()) RedeemAward::addGains(gains);
+    if (!keepsOwnCopy) saveDataToLocal();
 }
 
 void LocalData::saveGameSetting(const Json& info) {

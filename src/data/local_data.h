@@ -23,8 +23,9 @@ public:
     void saveDataToLocal();
     /// Saves on the device, then uploads. Nothing waits for the server's answer.
     void saveDataToServer();
-    /// Takes the server's copy from a login's "preferences", unless both balances are already above 0.
-    void loadDataFromServer(const Json& dataObject);
+    /// Takes the server's copy from a login's "preferences", unless both balances are already above 0. Given the
+    /// balances of an earlier moment, it decides as it would have then, and adds what play has moved them since.
+    void loadDataFromServer(const Json& dataObject, const Json& balancesBefore = {});
 
     /// Takes a login's settings block and hands the settings to every record. A damaged block changes nothing.
     void saveGameSetting(const Json& info);

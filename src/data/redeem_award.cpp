@@ -48,6 +48,8 @@ std::optional<double> drawFrom(const Json& table, float key) {
 
 constexpr double drawWithoutRow = 0.01;
 
+constexpr const char* movedByPlay[] = {"allCoin", "allDiamon", "allCardDiamon"};
+
 /// A table from the server, with every row's bound and pair checked, so that no later draw can fail.
 Json readTable(const Json& value, const char* boundKey, const char* pairKey) {
     Json table = Json::array();
@@ -145,6 +147,29 @@ Json RedeemAward::getLeverScoreNum(int score) {
 }
 
 void RedeemAward::reset() { Info = builtIn(); }
+
+Json RedeemAward::balances() {
+    Json held = Json::object();
+    for (const char* key : movedByPlay) held[key] = Info[key];
+    return held;
+}
+
+Json RedeemAward::rollBackTo(const Json& earlier) {
+    Json gains = Json::object();
+    for (const char* key : movedByPlay) {
+        gains[key] = values::toDouble(Info[key]) - values::toDouble(values::member(earlier, key));
+        Info[key] = values::member(earlier, key);
+    }
+    return gains;
+}
+
+void RedeemAward::addGains(const Json& gains) {
+    Info["allCoin"] = int(saturated(getCurrentCoin() + values::toDouble(gains["allCoin"])));
+    Info["allDiamon"] = getCurrentDiamond() + values::toDouble(gains["allDiamon"]);
+    Info["allCardDiamon"] = values::toDouble(Info["allCardDiamon"]) + values::toDouble(gains["allCardDiamon"]);
+    post(EventID::FRESH_COIN);
+    post(EventID::FRESH_DIAMOND);
+}
 
 Json RedeemAward::getInfo() { return Info; }
 

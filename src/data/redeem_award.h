@@ -44,6 +44,13 @@ public:
     /// Puts `Info` back to its built-in values, in memory only and without a post.
     static void reset();
 
+    /// "allCoin", "allDiamon" and "allCardDiamon": the values that play moves.
+    static Json balances();
+    /// Puts them back to what `balances` gave earlier, and returns what they moved since. In memory only.
+    static Json rollBackTo(const Json& earlier);
+    /// Adds what `rollBackTo` returned, in memory only, and posts FRESH_COIN and FRESH_DIAMOND.
+    static void addGains(const Json& gains);
+
     Json getInfo() override;
     /// Only while both balances are 0, so that no copy can replace what the player holds.
     void toInfo(const Json& data) override;

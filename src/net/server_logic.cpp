@@ -12,6 +12,7 @@
 #include "core/utils_log.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
+#include "data/redeem_award.h"
 #include "locale/word.h"
 #include "native/andrio.h"
 #include "net/login_answer.h"
@@ -129,12 +130,16 @@ void ServerLogic::on_S2C_reg_login(const Json& body) {
     const LoginAnswer answer = LoginAnswer::read(body);
     if (answer.verdict == Verdict::Refused) return retryRefusedLogin(answer.error);
     if (answer.verdict == Verdict::Delay) {
+        letInBeforeServerState();
         finishLogin(false);
         return NetWorkCtrl::offline(float(answer.mustDelay) + 1);
     }
 
     UtilsLog::log("登录返回" + codec::dumpJson(body));
-    if (answer.verdict == Verdict::Update) return finishLogin(true);
+    if (answer.verdict == Verdict::Update) {
+        letInBeforeServerState();
+        return finishLogin(true);
+    }
 
     answer.storeAccount();
     if (!std::exchange(hasServerState_, true)) takeServerState(answer.settings, answer.preferences);
@@ -150,10 +155,15 @@ void ServerLogic::finishLogin(bool succeeded) {
     if (callback) engine::guarded([&] { callback(loginTarget, succeeded); });
 }
 
+void ServerLogic::letInBeforeServerState() {
+    if (loginCallback && !hasServerState_) balancesWhenLetIn_ = RedeemAward::balances();
+}
+
 void ServerLogic::takeServerState(const Json& settings, const Json& preferences) {
     LocalData& records = LocalData::Instance();
     const bool hasSentStaleRecords = NetWorkCtrl::Instance().keepsAnUpload();
     records.saveGameSetting(settings);
-    if (!preferences.is_null()) records.loadDataFromServer(preferences);
+    if (!preferences.is_null()) records.loadDataFromServer(preferences, balancesWhenLetIn_);
+    balancesWhenLetIn_ = nullptr;
     if (hasSentStaleRecords) records.saveDataToServer();
 }

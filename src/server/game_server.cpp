@@ -13,8 +13,9 @@
 namespace server {
 namespace {
 
-/// Far more than the messages that take effect between a lost answer and the next login.
-constexpr std::size_t receiptLimit = 256;
+/// For each type of message: far more than can take effect between a lost answer and the next login, of this run or the
+/// last. Counted by type, so that the videos watched meanwhile cannot push an order's receipt out.
+constexpr std::ptrdiff_t receiptsPerType = 16;
 
 std::string playerKey(std::string_view uid) { return fmt::format("player/{}", uid); }
 std::string deviceKey(std::string_view device) { return fmt::format("device/{}", device); }
@@ -51,11 +52,6 @@ std::string GameServer::identify(const std::string& device, const std::string& c
 
 Json GameServer::serve(const std::string& uid, const Json& message) {
     const std::string type = message.at("type"), seq = message.at("seq");
-    const std::string key = fmt::format("{}/{}/{}", uid, type, seq);
-    if (const auto receipt = std::ranges::find(receipts_, key, &Receipt::key); receipt != receipts_.end()) {
-        return receipt->answer;
-    }
-
     const Route& route = routeFor(type);
     Json answer = {{"type", route.answer}, {"seq", seq}, {"data", Json::object()}};
     try {
@@ -65,11 +61,13 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
             throw Refusal("This request is for another player.");
         }
         Json record = player(uid);
+        if (route.isOnceOnly) {
+            if (const Json* receipt = receiptFor(record, message)) return *receipt;
+        }
         Request request{record, data, now(), games_};
         answer["data"] = route.handle(request);
+        if (route.isOnceOnly) keepReceipt(record, message, answer);
         save(record);
-        if (route.isOnceOnly) receipts_.push_back({key, answer});
-        if (receipts_.size() > receiptLimit) receipts_.pop_front();
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
     } catch (const Json::exception& error) {
@@ -77,6 +75,27 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         answer["err"] = "The server cannot read this request.";
     }
     return answer;
+}
+
+/// Numbers start afresh with every run of the game, so a repeat is the same message under the same number.
+const Json* GameServer::receiptFor(const Json& player, const Json& message) {
+    const auto receipts = player.find("receipts");
+    if (receipts == player.end() || !receipts->is_array()) return nullptr;
+    for (const Json& receipt : *receipts) {
+        if (receipt.at("message") == message) return &receipt.at("answer");
+    }
+    return nullptr;
+}
+
+/// Kept in the player's record, and so saved with the effect itself: a restart between the two cannot part them.
+void GameServer::keepReceipt(Json& player, const Json& message, const Json& answer) {
+    Json& receipts = player["receipts"];
+    if (!receipts.is_array()) receipts = Json::array();
+    const auto isAlike = [&](const Json& receipt) { return receipt.at("message").at("type") == message.at("type"); };
+    if (std::count_if(receipts.begin(), receipts.end(), isAlike) >= receiptsPerType) {
+        receipts.erase(std::find_if(receipts.begin(), receipts.end(), isAlike));
+    }
+    receipts.push_back({{"message", message}, {"answer", answer}});
 }
 
 Json GameServer::player(const std::string& uid) const {

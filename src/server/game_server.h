@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,10 +35,8 @@ public:
     void listGames(std::vector<int> games) { games_ = std::move(games); }
 
 private:
-    struct Receipt {
-        std::string key;
-        Json answer;
-    };
+    static const Json* receiptFor(const Json& player, const Json& message);
+    static void keepReceipt(Json& player, const Json& message, const Json& answer);
 
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     void save(const Json& player);
@@ -47,8 +44,6 @@ private:
     bool isDeveloper_;
     std::vector<int> games_;
     engine::ValueStore store_;
-    /// Not saved: message numbers start afresh with every run of the game, and so does this server.
-    std::deque<Receipt> receipts_;
 };
 
 }  // namespace server

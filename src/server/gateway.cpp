@@ -81,6 +81,7 @@ void Gateway::onRequest(Listener::Peer peer, const std::string& frame) try {
         sessions_.erase(peer);
         return listener_.drop(peer);
     }
+    if (loseAt_ && envelope["body"]["type"] == *loseAt_) return loseAt_.reset();
     listener_.sendBinary(peer, codec::scramble(codec::compress(codec::dumpJson(answer)), credentials_.appSecret));
 } catch (const std::exception& error) {
     engine::log::warning(fmt::format("The local gateway refused a request: {}", error.what()));

@@ -31,6 +31,8 @@ public:
     void dropConnections();
     /// The next message of that type (of any, when empty) is served, but its connection is cut before the answer.
     void dropBeforeAnswering(std::string messageType = {}) { dropAt_ = std::move(messageType); }
+    /// The next message of that type is served, but its answer is lost on the way; the connection stays up.
+    void loseAnswer(std::string messageType) { loseAt_ = std::move(messageType); }
     /// Tells every client to stay away for that long.
     void orderPause(int seconds);
 
@@ -49,7 +51,7 @@ private:
     Credentials credentials_;
     GameServer& game_;
     std::map<Listener::Peer, Session> sessions_;
-    std::optional<std::string> dropAt_;
+    std::optional<std::string> dropAt_, loseAt_;
     Listener listener_;
 };
 

@@ -7,6 +7,7 @@
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "data/local_data.h"
+#include "data/redeem/pending_order.h"
 #include "native/native_interface.h"
 #include "native/sdk/vantorra_talvex.h"
 #include "net/network_ctrl.h"
@@ -47,6 +48,7 @@ void MainCtr::startSystem() {
     records.init();
     records.loadGameSetting();
     records.loadDataFromLocal();
+    PendingOrder::restore();
     invokeAfter(0.1, [this] { _hideNativeSplash(); });
 
     if (Basic::isKobu) {

@@ -143,6 +143,7 @@ Commands gameCommands(app::Application& game) {
         {"play", playCommand},
         {"drop", [&game](Arguments&) { gatewayOf(game).dropConnections(); }},
         {"drop-answer", [&game](Arguments& line) { gatewayOf(game).dropBeforeAnswering(line.word()); }},
+        {"lose-answer", [&game](Arguments& line) { gatewayOf(game).loseAnswer(line.word()); }},
         {"scroll", scrollCommand},
         {"type", [](Arguments& line) { type(line.rest()); }},
         {"key", [](Arguments& line) { key(line.word()); }},

@@ -133,6 +133,57 @@ TEST_F(Login, AnOrderedDelayLetsThePlayerInAndTheServersCopySurvivesIt) {
     EXPECT_NEAR(engine::clock::playTime(), 10.25, 0.25);
 }
 
+/// A first answer that lets the player in before the server's records come, the balances held then, what play moves
+/// meanwhile (coins with uploads that wait, diamonds on the device only), and what the player holds once the server's
+/// copy of 50,000 coins and 3,000 diamonds has come.
+struct WaitedLogin {
+    const char* name;
+    bool isDelay;
+    int coinsBefore;
+    double diamondsBefore;
+    int coinsEarned, diamondsEarned;
+    int coins;
+    double diamonds;
+    bool takesTheOtherRecords;
+};
+
+class LoginLettingThePlayerIn : public Login, public testing::WithParamInterface<WaitedLogin> {};
+
+TEST_P(LoginLettingThePlayerIn, KeepsTheServersBalancesAndWhatWasEarnedMeanwhile) {
+    const WaitedLogin& test = GetParam();
+    RedeemAward::Info["allCoin"] = test.coinsBefore;
+    RedeemAward::Info["allDiamon"] = RedeemAward::Info["allCardDiamon"] = test.diamondsBefore;
+    gateway.loginAnswer = test.isDelay ? Json{{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 2}}}}
+                                       : ScriptedGateway::welcome({{"update", "1.1"}});
+    gateway.connectGame();
+    RedeemAward::localUpdateCoidNumber(test.diamondsEarned, 0);
+    if (test.coinsEarned != 0) RedeemAward::updateCoidNumber(test.coinsEarned);
+
+    const Json records = {{"GameData", {{"userName", "saved"}}},
+                          {"RedeemAward", {{"allDiamon", 3000.0}, {"allCardDiamon", 3000.0}, {"allCoin", 50000}}}};
+    gateway.loginAnswer = ScriptedGateway::welcome({{"preferences", {{"LocalData", records.dump()}}}});
+    if (!test.isDelay) gateway.drop();
+    gateway.awaitLogin(6);
+    ASSERT_TRUE(NetWorkCtrl::isNetValid());
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), test.coins);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), test.diamonds);
+    EXPECT_EQ(GameData::Info["userName"] == "saved", test.takesTheOtherRecords);
+
+    RedeemAward::updateCoidNumber(1);
+    runFrames(2);
+    const Json uploaded = Json::parse(gateway.messages("C2S_preference").back()["data"]["value"].get<std::string>());
+    EXPECT_EQ(uploaded["RedeemAward"]["allCoin"], test.coins + 1);
+    EXPECT_EQ(uploaded["RedeemAward"]["allDiamon"], test.diamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginLettingThePlayerIn,
+                         testing::Values(WaitedLogin{"NewDevice", true, 0, 0, 0, 228, 50000, 3228, true},
+                                         WaitedLogin{"NewDeviceEarningBoth", true, 0, 0, 150, 228, 50150, 3228, true},
+                                         WaitedLogin{"OneBalanceHeld", true, 10, 0, 0, 228, 10, 228, true},
+                                         WaitedLogin{"BothBalancesHeld", true, 10, 5, 150, 228, 160, 233, false},
+                                         WaitedLogin{"UpdateAnswer", false, 0, 0, 150, 228, 50150, 3228, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Login, AnUpdateAnswerLetsThePlayerInAndTheServersCopySurvivesIt) {
     gateway.loginAnswer = gateway.welcome({{"update", "1.1"}});
     gateway.connectGame();

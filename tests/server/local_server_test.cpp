@@ -174,3 +174,43 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARestart) {
+    drive::ScratchFolder folder;
+    const auto order = [](const char* seq, double balance) {
+        return Json{
+            {"type", "C2S_202202_duihuan"},
+            {"data", {{"id", 10100}, {"currency", "ac1"}, {"balance", balance}, {"type", 101}, {"account", "Ada"}}},
+            {"seq", seq}};
+    };
+    std::string uid;
+    Json first;
+    {
+        server::GameServer game({folder.path()});
+        const Json login = {{"type", "C2S_reg_login"},
+                            {"data", {{"info", {{"uid", ""}}}, {"game_settings_info", {{"hash", ""}}}}},
+                            {"seq", "100001"}};
+        uid = game.logIn("device", login)["data"]["uid"];
+        first = game.serve(uid, order("100002", 5000));
+        ASSERT_TRUE(first["data"]["order"].is_object()) << first;
+        EXPECT_EQ(game.serve(uid, order("100002", 5000)), first);
+        // The videos watched meanwhile are receipted too, and many of them push no order out.
+        for (int report = 0; report < 40; ++report) {
+            const Json video = {{"type", "C2S_ad202202_event"},
+                                {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}},
+                                {"seq", std::to_string(100003 + report)}};
+            ASSERT_FALSE(game.serve(uid, video).contains("err"));
+        }
+    }
+    server::GameServer restarted({folder.path()});
+    EXPECT_EQ(restarted.serve(uid, order("100002", 5000)), first);
+    EXPECT_EQ(restarted.player(uid)["orders"].size(), 1u);
+
+    // A later run may number another order alike; it is not taken for a repeat.
+    EXPECT_TRUE(restarted.serve(uid, order("100002", 3000))["data"]["order"].is_object());
+    EXPECT_EQ(restarted.player(uid)["orders"].size(), 2u);
+}
+
+}  // namespace

@@ -22,6 +22,13 @@ double balanceIn(std::string_view currency) {
 
 std::string amountText(const Json& record) { return "+" + std::to_string(values::toInt(record.at("amount"))); }
 
+void payFor(const Json& order) {
+    const std::string paidIn = values::toText(values::member(order, "currency"));
+    const int cost = values::toInt(values::member(order, "cost"));
+    if (paidIn == "ac1") RedeemAward::updateDiamondNum(cost, RedeemAward::subtract, false);
+    if (paidIn == "ac2") RedeemAward::updateCoidNumber(cost, RedeemAward::subtract, false);
+}
+
 bool showsError(const Json& body) {
     const Json& error = values::member(body, "err");
     if (!error.is_null()) Global::Toast(values::toText(error));

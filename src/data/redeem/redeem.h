@@ -21,6 +21,9 @@ double balanceIn(std::string_view currency);
 /// "+" and a card's or an order's amount.
 std::string amountText(const Json& record);
 
+/// Takes a placed order's price from the diamonds ("ac1") or the coins ("ac2"); levels are not spent.
+void payFor(const Json& order);
+
 /// Toasts an answer's "err", and says whether there was one.
 bool showsError(const Json& body);
 

@@ -10,6 +10,7 @@
 #include "core/utils_log.h"
 #include "core/values.h"
 #include "data/game_data.h"
+#include "data/redeem/pending_order.h"
 #include "data/redeem/redeem.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
@@ -44,10 +45,10 @@ void RedeemPanelView::setData(const Json& card) {
 }
 
 void RedeemPanelView::redeemGame() {
+    if (unansweredOrder_ || PendingOrder::isWaiting()) return Global::Toast(Word::Common["OrderWaiting"]);
     if (!NetWorkCtrl::isNetValid()) return Global::Toast(Word::Common["NoNet"]);
     if (m_TxtID->text().empty()) return Global::Toast(Word::Other["Email_null"]);
     Global::showLoading(Word::AllViewKey["Loading"]);
-    if (unansweredOrder_) return;
 
     Closes();
     Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
@@ -55,6 +56,7 @@ void RedeemPanelView::redeemGame() {
     UtilsLog::log("当前的number:" + numbers::plain(balance));
     SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text());
     unansweredOrder_ = std::to_string(NetWorkCtrl::Instance().seq);
+    PendingOrder::keep(*unansweredOrder_);
 }
 
 void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
@@ -71,10 +73,7 @@ void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
 }
 
 void RedeemPanelView::updateInfo(const Json& order) {
-    const std::string paidIn = toText(member(order, "currency"));
-    const int cost = toInt(member(order, "cost"));
-    if (paidIn == "ac1") RedeemAward::updateDiamondNum(cost, RedeemAward::subtract, false);
-    if (paidIn == "ac2") RedeemAward::updateCoidNumber(cost, RedeemAward::subtract, false);
+    redeem::payFor(order);
 
     // However odd the rest of the order is, the dialog must not stay open for a second one.
     engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });

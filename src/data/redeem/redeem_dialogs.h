@@ -31,7 +31,7 @@ public:
     static Handlers<RedeemPanelView> handlers();
 
     void setData(const Json& card);
-    /// Sends nothing while an earlier order is unanswered.
+    /// Sends nothing while an earlier order is unanswered, and says so.
     void redeemGame();
     void S2C_202202_duihuan(const Json& body);
     void updateInfo(const Json& order);

@@ -92,19 +92,20 @@ std::shared_ptr<SkinInfo> HGameSkinController::GetSkinInfo(int skinID) const {
 
 Records HGameSkinController::initSkinsData() {
     const int useSkinID = GetUseSkinID();
-    auto stored = LoadAllUnlockDatas();
+    auto stored = loadReadableRecords();
     if (!stored) {
-        stored = GetAllDefaultUnlockDatas();
-        SaveUnlockDatas(*stored);
+        stored = Readable{GetAllDefaultUnlockDatas()};
+        SaveUnlockDatas(stored->records);
     }
-    if (const auto& table = instance().SkinInfos; stored->datas.size() != table.size()) {
+    const auto& table = instance().SkinInfos;
+    if (!stored->isWhole || stored->records.datas.size() != table.size()) {
         UnlockDataArray rebuilt;
-        for (const auto& row : table) rebuilt.datas.push_back(recordFor(*row, stored->datas));
+        for (const auto& row : table) rebuilt.datas.push_back(recordFor(*row, stored->records.datas));
         SaveUnlockDatas(rebuilt);
-        stored = rebuilt;
+        stored->records = rebuilt;
     }
-    HGameManager::instance().InitSkinController(useSkinID, stored->datas);
-    return stored->datas;
+    HGameManager::instance().InitSkinController(useSkinID, stored->records.datas);
+    return stored->records.datas;
 }
 
 void HGameSkinController::InitSkinInfo(int useSkinID, const Records& allUnlockDatas) {
@@ -151,20 +152,35 @@ void HGameSkinController::CheckSkinUnlock(const Records& targetUnlockDatas) {
 int HGameSkinController::GetUseSkinID() { return PrefManager::GetInt(USE_SKIN_ID); }
 void HGameSkinController::SetUseSkinID(int skinID) { PrefManager::SetInt(USE_SKIN_ID, skinID); }
 
-std::optional<HGameSkinController::UnlockDataArray> HGameSkinController::LoadAllUnlockDatas() {
+std::optional<HGameSkinController::Readable> HGameSkinController::loadReadableRecords() {
     const std::string text = PrefManager::GetString(UNLOCK_DATA);
     if (text.empty() || text == "{}") return std::nullopt;
+    Json rows;
     try {
-        const Json document = codec::parseJson(text);
-        UnlockDataArray records;
-        for (const Json& stored : document.at("datas").get_ref<const Json::array_t&>()) {
-            records.datas.push_back(fromJson(stored));
-        }
-        return records;
+        rows = codec::parseJson(text).at("datas").get_ref<const Json::array_t&>();
     } catch (const std::exception& error) {
         engine::log::warning(fmt::format("The stored {} cannot be read: {}", UNLOCK_DATA, error.what()));
         return std::nullopt;
     }
+    // One damaged row costs its own skin alone: the rest are bought or earned, and stay so.
+    Readable readable;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        try {
+            readable.records.datas.push_back(fromJson(rows[index]));
+        } catch (const std::exception& error) {
+            readable.isWhole = false;
+            const Json& id = values::member(rows[index], "skinID");
+            const std::string skin = id.is_null() ? "unknown" : id.dump();
+            engine::log::warning(fmt::format("Row {} of the stored {} (skin {}) cannot be read and is rebuilt: {}",
+                                             index, UNLOCK_DATA, skin, error.what()));
+        }
+    }
+    return readable;
+}
+
+std::optional<HGameSkinController::UnlockDataArray> HGameSkinController::LoadAllUnlockDatas() {
+    auto readable = loadReadableRecords();
+    return readable ? std::optional(std::move(readable->records)) : std::nullopt;
 }
 
 void HGameSkinController::SaveUnlockDatas(const UnlockDataArray& records) {

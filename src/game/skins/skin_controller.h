@@ -50,7 +50,7 @@ public:
 
     static int GetUseSkinID();
     static void SetUseSkinID(int skinID);
-    /// None when nothing is stored, or nothing that can be read.
+    /// None when nothing is stored, or nothing that can be read. A row that cannot be read is logged and left out.
     static std::optional<UnlockDataArray> LoadAllUnlockDatas();
     static void SaveUnlockDatas(const UnlockDataArray& records);
     /// Replaces the stored record of the same id, when there is one.
@@ -67,6 +67,12 @@ protected:
     void onWake() override;
 
 private:
+    struct Readable {
+        UnlockDataArray records;
+        bool isWhole = true;  ///< False when a row was left out.
+    };
+    static std::optional<Readable> loadReadableRecords();
+
     static inline engine::Ref<HGameSkinController> m_instance;
 };
 

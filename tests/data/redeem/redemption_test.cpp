@@ -86,6 +86,35 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
     EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
+TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
+    const auto expectTheNotice = [] {
+        tap("redeemGame");
+        step();
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Your order still awaits the server")));
+        EXPECT_FALSE(isVisible("mLoading"));
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+    };
+    // Lost for good while the connection stays up, then lost again with a drop.
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(6);
+    ASSERT_TRUE(NetWorkCtrl::isNetValid());
+    expectTheNotice();
+    wait(4);
+    expectTheNotice();
+
+    game.server().gateway.dropBeforeAnswering(orderMessage);
+    game.server().gateway.dropConnections();
+    wait(6);
+    expectTheNotice();
+    until("RedeemSuccessPanel", 10);
+    wait(1);
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_TRUE(NetWorkCtrl::Instance().msgBuffer.empty());
+}
+
 TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
     openRedeemDialog();
     RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);

@@ -57,7 +57,6 @@ TEST_F(SkinController, UnreadableRecordsAreLoggedAndReplaced) {
         {"{\"datas\": [", true},
         {"[1]", true},
         {R"({"datas": 3})", true},
-        {R"({"datas": [{"skinID": 1, "unlockType": 9}]})", true},
     };
     for (int logged = 0; const auto& [text, isDamaged] : cases) {
         PrefManager::SetString("UNLOCK_DATA", text);
@@ -65,6 +64,27 @@ TEST_F(SkinController, UnreadableRecordsAreLoggedAndReplaced) {
         EXPECT_EQ(stored(), builtIn) << text;
         EXPECT_EQ(support::timesLogged("UNLOCK_DATA cannot be read"), logged += isDamaged) << text;
     }
+}
+
+TEST_F(SkinController, ADamagedRowIsRebuiltAloneAndTheBoughtSkinsStay) {
+    Json rows = Json::parse(stored()).at("datas");
+    rows[6]["isUnlock"] = true;
+    rows[6]["unlockProgress"] = rows[6]["unlockProgressMax"];
+    rows[3]["unlockProgress"] = 2;
+    rows[5]["unlockType"] = 9;
+    rows[5]["unlockProgress"] = 15;
+    rows[7]["skinID"] = "seven";
+    PrefManager::SetString("UNLOCK_DATA", Json({{"datas", rows}}).dump());
+    Controller::initSkinsData();
+
+    auto expected = Controller::GetAllDefaultUnlockDatas().datas;
+    expected[6] = UnlockData(6, true, false, Gold, 0, expected[6].unlockProgressMax);
+    expected[3].unlockProgress = 2;
+    EXPECT_EQ(Controller::LoadAllUnlockDatas()->datas, expected);
+    EXPECT_TRUE(skin(6).isUnlock());
+    EXPECT_EQ(skin(3).unlockProgressCurrent, 2);
+    EXPECT_EQ(support::timesLogged("Row 5 of the stored UNLOCK_DATA (skin 5) cannot be read"), 1);
+    EXPECT_EQ(support::timesLogged("Row 7 of the stored UNLOCK_DATA (skin \"seven\") cannot be read"), 1);
 }
 
 TEST_F(SkinController, RecordsOfAnotherCountAreRebuiltInTheTablesOrder) {
