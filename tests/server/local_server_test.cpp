@@ -1,5 +1,6 @@
 #include "server/local_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/codec/compression.h"
@@ -10,6 +11,7 @@
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/value_store.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
 #include "net/protocol_code.h"
@@ -35,15 +37,17 @@ struct LocalServer : testing::Test {
     Json player() const { return local->game.player(OtherData::getUid()); }
     Json uploaded() const { return Json::parse(player()["preferences"]["LocalData"].get<std::string>()); }
 
-    /// Earns something in a process of its own, which ends without closing anything.
-    void playAnEarlierRun() {
+    /// Earns something in a process of its own, which ends without closing anything once `then` has run.
+    void playAnEarlierRun(const std::function<void()>& then = [] {}) {
         const auto play = [&] {
             start();
             GameData::Info["userName"] = "Ada";
             RedeemAward::updateCoidNumber(700);
             RedeemAward::updateDiamondNum(12.5);
             RedeemAward::localUpdateCoidNumber(0, 50);
-            std::_Exit(settles() ? 0 : 1);
+            const bool isSettled = settles();
+            then();
+            std::_Exit(isSettled ? 0 : 1);
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
     }
@@ -105,6 +109,25 @@ TEST_F(LocalServer, RestoresTheRecordsThatTheDeviceHasLost) {
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 700);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
     EXPECT_EQ(GameData::Info["userName"], "Ada");
+}
+
+TEST_F(LocalServer, ADamagedRecordOnTheServerLeavesTheDeviceItsOwn) {
+    playAnEarlierRun([&] {
+        const std::string uid = OtherData::getUid();
+        local.reset();
+        engine::ValueStore store;
+        store.open(folder.path() / "server.db");
+        const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+        store.set("player/" + uid, fmt::format(R"({{"uid":"{}","preferences":{{"LocalData":{}}}}})", uid, deep));
+    });
+    start();
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 750);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
+    EXPECT_EQ(timesLogged("is damaged"), 1);
+
+    RedeemAward::updateCoidNumber(1);
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(uploaded()["RedeemAward"]["allCoin"], 751) << "the server holds the device's records again";
 }
 
 TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {
