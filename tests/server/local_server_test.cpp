@@ -18,6 +18,7 @@
 #include "net/socket_send.h"
 #include "support/connection.h"
 #include "support/frames.h"
+#include "support/stranger.h"
 
 using namespace support;
 
@@ -35,6 +36,7 @@ struct LocalServer : testing::Test {
     }
 
     Json player() const { return local->game.player(OtherData::getUid()); }
+    unsigned short port() const { return engine::SocketAddress::parse(local->gateway.url()).port; }
     Json uploaded() const { return Json::parse(player()["preferences"]["LocalData"].get<std::string>()); }
 
     /// Earns something in a process of its own, which ends without closing anything once `then` has run.
@@ -194,6 +196,44 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
         EXPECT_EQ(data["country"], "US");
         EXPECT_EQ(data["game_settings_info"]["zip"], "");
     }
+}
+
+TEST_F(LocalServer, DropsAPeerThatSendsAndDoesNotReadWhilePlayGoesOn) {
+    start();
+    Stranger deaf(port());
+    // Each heartbeat gets an answer, which the stranger leaves unread. It is cut off for that before it could be
+    // closed for staying a stranger.
+    EXPECT_TRUE(runUntil([&] { return !deaf.sendText("H1", 2000); }, 0.8 * server::Listener::strangerMillis / 1000));
+    SocketSend::C2S_202202_game_list();
+    EXPECT_TRUE(settles());
+    EXPECT_EQ(timesLogged("登录返回的uid"), 1) << "the game kept its connection";
+}
+
+TEST_F(LocalServer, ClosesStrangersThatDoNotRegisterAndLetsTheGameInPastThem) {
+    start();
+    const auto descriptors = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
+    const auto before = descriptors();
+    std::vector<Stranger> crowd;
+    for (int i = 0; i < 200; ++i) crowd.emplace_back(port());
+    runSeconds(2);
+    EXPECT_LE(descriptors() - before - std::ssize(crowd), 4 * server::Listener::peerLimit)
+        << "a peer takes up to four descriptors, and only so many are let in at once";
+    runSeconds(server::Listener::strangerMillis / 1000.0);
+    EXPECT_EQ(std::ranges::count_if(crowd, &Stranger::isHeard), 0) << "none stays a stranger for long";
+
+    // More keep coming, four a frame, while the game connects again.
+    crowd.clear();
+    local->gateway.dropConnections();
+    EXPECT_TRUE(runUntil(
+        [&] {
+            std::erase_if(crowd, [](Stranger& stranger) { return !stranger.isHeard(); });
+            for (int i = 0; i < 4; ++i) crowd.emplace_back(port());
+            return timesLogged("登录返回的uid") == 2;
+        },
+        10));
+    runSeconds(server::Listener::strangerMillis / 1000.0 + 1);
+    EXPECT_TRUE(NetWorkCtrl::isNetValid()) << "the game, which registered, stays";
+    EXPECT_EQ(timesLogged("登录返回的uid"), 2);
 }
 
 }  // namespace
