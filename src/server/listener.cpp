@@ -66,14 +66,15 @@ void Listener::watch() {
             overstaying.push_back(peer);
         }
     }
-    for (const Peer peer : deaf) letGo(peer, "it does not read what it is sent", false);
-    for (const Peer peer : overstaying) letGo(peer, "it stayed a stranger for too long", true);
+    for (const Peer peer : deaf) letGo(peer, "it does not read what it is sent");
+    for (const Peer peer : overstaying) letGo(peer, "it stayed a stranger for too long");
     acceptWaiting();
 }
 
-void Listener::letGo(Peer peer, std::string why, bool isPolite) {
+void Listener::letGo(Peer peer, std::string why) {
     if (!peers_.contains(peer)) return;
-    isPolite ? close(peer) : drop(peer);
+    // Without a goodbye, which would read on until the peer answers it, and one that sends without end never does.
+    drop(peer);
     handler_(peer, {engine::SocketReport::Kind::Failed, std::move(why)});
 }
 
@@ -86,7 +87,7 @@ bool Listener::makeRoom() {
         }
     }
     if (first == peers_.end()) return false;
-    letGo(first->first, "another came, and there are too many", true);
+    letGo(first->first, "another came, and there are too many");
     return true;
 }
 

@@ -58,7 +58,7 @@ private:
     };
 
     void watch();
-    void letGo(Peer peer, std::string why, bool isPolite);
+    void letGo(Peer peer, std::string why);
     /// Makes room for one more peer when there is none; false when every peer is trusted.
     bool makeRoom();
     void acceptWaiting();
