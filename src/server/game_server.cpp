@@ -1,12 +1,15 @@
 #include "server/game_server.h"
 
 #include <algorithm>
+#include <fstream>
 
 #include <fmt/format.h>
 
 #include "core/codec/bytes.h"
+#include "core/codec/compression.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/socket_channel.h"
 #include "server/login.h"
 #include "server/routes.h"
 
@@ -22,11 +25,44 @@ std::string deviceKey(std::string_view device) { return fmt::format("device/{}",
 
 std::int64_t now() { return engine::clock::unixMillis() / 1000; }
 
+/// An answer holds a record's values at most this much deeper than the record does, beside this much of its own.
+constexpr int answerLevels = 4;
+constexpr std::size_t answerValues = 1'000, answerBytes = 64 << 10;
+
+/// Raises std::length_error unless any answer could carry the record's text to the game, which reads frames and JSON
+/// within the same limits as this server.
+void checkServable(std::string_view text) {
+    codec::checkJson(text, answerLevels, answerValues);
+    if (text.size() > codec::maxInflatedBytes - answerBytes) {
+        throw std::length_error(fmt::format("the record takes {} bytes", text.size()));
+    }
+    // Scrambling adds a byte for every round of the secret, of 32 bytes; deflating adds a little to what it cannot
+    // shrink.
+    const auto frame = [](std::size_t bytes) { return bytes + bytes / 32; };
+    constexpr std::size_t mostFramed = engine::SocketChannel::messageLimit - answerBytes;
+    if (frame(text.size() + text.size() / 1000 + 64) <= mostFramed) return;
+    if (const std::size_t packed = codec::compress(text).size(); frame(packed) > mostFramed) {
+        throw std::length_error(fmt::format("the record packs into {} bytes", packed));
+    }
+}
+
+/// The stored record, with any member that it lacks from a new one. Raises for a record that is damaged.
+Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now) {
+    if (text.size() > codec::maxInflatedBytes) throw std::length_error("it is larger than any frame");
+    const Json stored = codec::parseJson(text);
+    if (!stored.is_object()) throw std::domain_error("it is no record");
+    Json record = newPlayer(uid, now);
+    record.update(stored);
+    checkPlayer(record);
+    if (record["uid"] != uid) throw std::domain_error("it names another player");
+    return record;
+}
+
 }  // namespace
 
 GameServer::GameServer(const Settings& settings)
-    : isDeveloper_(settings.developer), games_(std::begin(gameIds), std::end(gameIds)) {
-    if (!settings.dataFolder.empty()) store_.open(settings.dataFolder / "server.db");
+    : folder_(settings.dataFolder), isDeveloper_(settings.developer), games_(std::begin(gameIds), std::end(gameIds)) {
+    if (!folder_.empty()) store_.open(folder_ / "server.db");
 }
 
 Json GameServer::logIn(const std::string& device, const Json& message) {
@@ -35,7 +71,16 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
     const std::string uid = identify(device, data.at("info").value("uid", ""));
 
     Json record = newPlayer(uid, now());
-    if (const Json stored = player(uid); stored.is_object()) record.update(stored);
+    if (const auto* text = store_.find<std::string>(playerKey(uid))) {
+        try {
+            Json stored = readPlayer(*text, uid, now());
+            // Every change is checked as it is saved, but a record may come from an earlier version, or be damaged.
+            checkServable(*text);
+            record = std::move(stored);
+        } catch (const std::exception& damage) {
+            setAside(uid, *text, damage.what());
+        }
+    }
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
     save(record);
@@ -65,9 +110,12 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
             if (const Json* receipt = receiptFor(record, message)) return *receipt;
         }
         Request request{record, data, now(), games_};
-        answer["data"] = route.handle(request);
-        if (route.isOnceOnly) keepReceipt(record, message, answer);
+        // Nothing is answered that could not be kept: a record too large to send back is refused whole.
+        Json answered = answer;
+        answered["data"] = route.handle(request);
+        if (route.isOnceOnly) keepReceipt(record, message, answered);
         save(record);
+        answer = std::move(answered);
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
     } catch (const Json::exception& error) {
@@ -100,14 +148,44 @@ void GameServer::keepReceipt(Json& player, const Json& message, const Json& answ
 
 Json GameServer::player(const std::string& uid) const {
     const auto* text = store_.find<std::string>(playerKey(uid));
-    const Json record = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
-    return record.is_object() ? record : Json();
+    try {
+        return text ? readPlayer(*text, uid, now()) : Json();
+    } catch (const std::exception&) {
+        return Json();
+    }
+}
+
+void GameServer::setAside(const std::string& uid, std::string_view text, std::string_view damage) const {
+    std::string kept = "nowhere, as the server keeps nothing on disk";
+    if (!folder_.empty()) {
+        std::filesystem::path aside;
+        for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+            aside = folder_ / fmt::format("server-player-damaged-{}.json", number);
+        }
+        std::ofstream file(aside, std::ios::binary);
+        file.write(text.data(), std::streamsize(text.size()));
+        file.close();
+        kept = file ? fmt::format("as {}", aside.string())
+                    : fmt::format("nowhere, as {} cannot be written", aside.string());
+    }
+    engine::log::error(fmt::format(
+        "The server's record of player {} is damaged ({}). It is kept {}, and the player starts afresh there, with "
+        "the records on the device.",
+        uid, damage, kept));
 }
 
 void GameServer::save(const Json& player) {
     const std::string key = playerKey(player.at("uid").get<std::string>());
     std::string text = codec::dumpJson(player);
-    if (const auto* saved = store_.find<std::string>(key); !saved || *saved != text) store_.set(key, std::move(text));
+    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return;
+    try {
+        checkServable(text);
+    } catch (const std::length_error& tooMuch) {
+        engine::log::warning(fmt::format("The local server keeps no more for player {}: {}",
+                                         player["uid"].get<std::string>(), tooMuch.what()));
+        throw Refusal("The server cannot keep this much for one player.");
+    }
+    store_.set(key, std::move(text));
 }
 
 }  // namespace server

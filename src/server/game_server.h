@@ -22,13 +22,15 @@ public:
     explicit GameServer(const Settings& settings);
 
     /// The answer's body. The player is the one whose id the message carries, else the one who last used the device,
-    /// else a new one. Raises for a message that is no login.
+    /// else a new one. A stored record that could not be served is set aside, and the player starts afresh here while
+    /// the device keeps its own records. Raises for a message that is no login.
     Json logIn(const std::string& device, const Json& message);
     /// The answer's body, with an "err" if the message could not be served. A message that comes again, because its
-    /// answer was lost, gets the same answer and takes no second effect.
+    /// answer was lost, gets the same answer and takes no second effect. A change that would leave the record too large
+    /// or too deep for an answer to carry is refused.
     Json serve(const std::string& uid, const Json& message);
 
-    /// The player's record; null for one who never logged in.
+    /// The player's record; null for one who never logged in, or whose record is damaged.
     Json player(const std::string& uid) const;
 
     /// Lists only these games from now on, as a server may that redeems in fewer of them.
@@ -39,8 +41,11 @@ private:
     static void keepReceipt(Json& player, const Json& message, const Json& answer);
 
     std::string identify(const std::string& device, const std::string& claimedUid) const;
+    /// Keeps the text in a file of its own beside the store, and tells of it.
+    void setAside(const std::string& uid, std::string_view text, std::string_view damage) const;
     void save(const Json& player);
 
+    std::filesystem::path folder_;
     bool isDeveloper_;
     std::vector<int> games_;
     engine::ValueStore store_;

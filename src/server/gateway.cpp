@@ -69,6 +69,7 @@ void Gateway::onText(Listener::Peer peer, const std::string& text) {
     } else if (text.starts_with("RG#")) {
         const bool knowsKey = text.ends_with(fmt::format("@{0}#N#{0}", credentials_.appKey));
         sessions_.at(peer).isRegistered = knowsKey;
+        if (knowsKey) listener_.trust(peer);
         listener_.sendText(peer, knowsKey ? fmt::format("RO#{}", peer) : "RF#unknown application key");
     }
 }

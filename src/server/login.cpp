@@ -2,6 +2,7 @@
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
+#include "server/orders.h"
 
 namespace server {
 namespace {
@@ -40,8 +41,8 @@ Json countryTable() {
 void countDay(Json& player, std::int64_t now) {
     const std::int64_t today = now / secondsPerDay, lastDay = player.at("last_day");
     if (today <= lastDay) return;
-    player["login_days"] = player.at("login_days").get<int>() + 1;
-    player["cons_active_days"] = today == lastDay + 1 ? player.at("cons_active_days").get<int>() + 1 : 1;
+    player["login_days"] = player.at("login_days").get<std::int64_t>() + 1;
+    player["cons_active_days"] = today == lastDay + 1 ? player.at("cons_active_days").get<std::int64_t>() + 1 : 1;
     player["last_day"] = today;
 }
 
@@ -59,6 +60,11 @@ Json newPlayer(const std::string& uid, std::int64_t now) {
         {"preferences", Json::object()},
         {"orders", Json::array()},
     };
+}
+
+void checkPlayer(const Json& record) {
+    requireLike(record, newPlayer("", 0));
+    for (const Json& order : record["orders"]) checkOrder(order);
 }
 
 Json welcome(Request& login, bool isDeveloper) {

@@ -8,6 +8,7 @@ namespace server {
 namespace {
 
 enum Status { Processing = 1, Verifying = 2, InReview = 3, Failed = 10 };
+constexpr Status statuses[] = {Processing, Verifying, InReview, Failed};
 
 constexpr int day = 86400;
 
@@ -40,6 +41,21 @@ Json findCard(const Json& id) {
         }
     }
     throw Refusal("There is no such reward.");
+}
+
+/// The card as an order, open from now on.
+Json placed(Json card, const Json& account, std::int64_t now) {
+    card.update({{"account", account},
+                 {"status", Processing},
+                 {"time1", 3 * day},
+                 {"tag1", now},
+                 {"need1", 3},
+                 {"video1", 0},
+                 {"time2", 2 * day},
+                 {"tag2", 0},
+                 {"need2", 5},
+                 {"video2", 0}});
+    return card;
 }
 
 bool isOpen(const Json& order) { return order.at("status") == Processing || order.at("status") == Verifying; }
@@ -104,18 +120,17 @@ Json placeOrder(Request& request) {
         throw Refusal("You have already ordered this reward.");
     }
 
-    order.update({{"account", wish.at("account")},
-                  {"status", Processing},
-                  {"time1", 3 * day},
-                  {"tag1", request.now},
-                  {"need1", 3},
-                  {"video1", 0},
-                  {"time2", 2 * day},
-                  {"tag2", 0},
-                  {"need2", 5},
-                  {"video2", 0}});
-    orders.push_back(order);
-    return {{"order", order}};
+    orders.push_back(placed(std::move(order), wish.at("account"), request.now));
+    return {{"order", orders.back()}};
+}
+
+void checkOrder(const Json& order) {
+    static const Json model = placed(cardsOf(gameIds[0]).at(0), "", 0);
+    requireLike(order, model);
+    if (const auto status = order["status"].get<std::int64_t>();
+        std::ranges::find(statuses, status) == std::end(statuses)) {
+        throw std::domain_error(fmt::format("an order's status is {}", status));
+    }
 }
 
 }  // namespace server

@@ -9,6 +9,10 @@ namespace server {
 Json listOffers(Request& request);
 Json placeOrder(Request& request);
 
+/// Raises std::domain_error unless the order has every member of one placed here, each of the same kind, and a status
+/// that an order can have.
+void checkOrder(const Json& order);
+
 /// Counts the videos towards every open order, after taking `cutSeconds` off its time.
 void advanceOrders(Request& request, int videos, std::int64_t cutSeconds);
 

@@ -2,10 +2,26 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "server/orders.h"
 
 namespace server {
 namespace {
+
+std::string kindOf(const Json& value) {
+    if (value.is_null()) return "null";
+    return fmt::format("{} {}", value.is_array() || value.is_object() ? "an" : "a", value.type_name());
+}
+
+bool isLike(const Json& value, const Json& model) {
+    constexpr std::int64_t exact = std::int64_t(1) << 53;
+    if (model.is_number_integer()) {
+        if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(exact);
+        return value.is_number_integer() && value.get<std::int64_t>() >= -exact && value.get<std::int64_t>() <= exact;
+    }
+    return model.is_number() ? value.is_number() : value.type() == model.type();
+}
 
 Json storePreference(Request& request) {
     request.player["preferences"][request.data.at("key").get<std::string>()] = request.data.at("value");
@@ -38,6 +54,17 @@ constexpr Route routes[] = {
 };
 
 }  // namespace
+
+void requireLike(const Json& value, const Json& model) {
+    if (!value.is_object()) throw std::domain_error(fmt::format("it is {}, not a record", kindOf(value)));
+    for (const auto& [name, kind] : model.items()) {
+        if (!value.contains(name)) throw std::domain_error(fmt::format("it has no \"{}\"", name));
+        if (!isLike(value[name], kind)) {
+            throw std::domain_error(fmt::format("its \"{}\" is {} where {} belongs", name, kindOf(value[name]),
+                                                kind.is_number_integer() ? "a whole number" : kindOf(kind)));
+        }
+    }
+}
 
 const Route& routeFor(std::string_view message) {
     static constexpr Route unknown{"", "S2C_unknown", refuse};

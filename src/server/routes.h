@@ -34,6 +34,10 @@ struct Route {
     bool isOnceOnly = false;
 };
 
+/// Raises std::domain_error unless the value holds every member of the model, each of the same kind. A whole number
+/// must be one, and small enough that a double holds it exactly, so that counting on from it cannot overflow.
+void requireLike(const Json& value, const Json& model);
+
 /// A message without a route of its own gets one that refuses it, so that the game does not keep it for ever.
 const Route& routeFor(std::string_view message);
 

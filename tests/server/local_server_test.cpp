@@ -1,5 +1,6 @@
 #include "server/local_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/codec/compression.h"
@@ -10,12 +11,14 @@
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/value_store.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
 #include "net/protocol_code.h"
 #include "net/socket_send.h"
 #include "support/connection.h"
 #include "support/frames.h"
+#include "support/stranger.h"
 
 using namespace support;
 
@@ -33,17 +36,20 @@ struct LocalServer : testing::Test {
     }
 
     Json player() const { return local->game.player(OtherData::getUid()); }
+    unsigned short port() const { return engine::SocketAddress::parse(local->gateway.url()).port; }
     Json uploaded() const { return Json::parse(player()["preferences"]["LocalData"].get<std::string>()); }
 
-    /// Earns something in a process of its own, which ends without closing anything.
-    void playAnEarlierRun() {
+    /// Earns something in a process of its own, which ends without closing anything once `then` has run.
+    void playAnEarlierRun(const std::function<void()>& then = [] {}) {
         const auto play = [&] {
             start();
             GameData::Info["userName"] = "Ada";
             RedeemAward::updateCoidNumber(700);
             RedeemAward::updateDiamondNum(12.5);
             RedeemAward::localUpdateCoidNumber(0, 50);
-            std::_Exit(settles() ? 0 : 1);
+            const bool isSettled = settles();
+            then();
+            std::_Exit(isSettled ? 0 : 1);
         };
         EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
     }
@@ -105,6 +111,25 @@ TEST_F(LocalServer, RestoresTheRecordsThatTheDeviceHasLost) {
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 700);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
     EXPECT_EQ(GameData::Info["userName"], "Ada");
+}
+
+TEST_F(LocalServer, ADamagedRecordOnTheServerLeavesTheDeviceItsOwn) {
+    playAnEarlierRun([&] {
+        const std::string uid = OtherData::getUid();
+        local.reset();
+        engine::ValueStore store;
+        store.open(folder.path() / "server.db");
+        const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+        store.set("player/" + uid, fmt::format(R"({{"uid":"{}","preferences":{{"LocalData":{}}}}})", uid, deep));
+    });
+    start();
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 750);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 12.5);
+    EXPECT_EQ(timesLogged("is damaged"), 1);
+
+    RedeemAward::updateCoidNumber(1);
+    ASSERT_TRUE(settles());
+    EXPECT_EQ(uploaded()["RedeemAward"]["allCoin"], 751) << "the server holds the device's records again";
 }
 
 TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {
@@ -173,44 +198,42 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
     }
 }
 
-}  // namespace
+TEST_F(LocalServer, DropsAPeerThatSendsAndDoesNotReadWhilePlayGoesOn) {
+    start();
+    Stranger deaf(port());
+    // Each heartbeat gets an answer, which the stranger leaves unread. It is cut off for that before it could be
+    // closed for staying a stranger.
+    EXPECT_TRUE(runUntil([&] { return !deaf.sendText("H1", 2000); }, 0.8 * server::Listener::strangerMillis / 1000));
+    SocketSend::C2S_202202_game_list();
+    EXPECT_TRUE(settles());
+    EXPECT_EQ(timesLogged("登录返回的uid"), 1) << "the game kept its connection";
+}
 
-namespace {
+TEST_F(LocalServer, ClosesStrangersThatDoNotRegisterAndLetsTheGameInPastThem) {
+    start();
+    const auto descriptors = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
+    const auto before = descriptors();
+    std::vector<Stranger> crowd;
+    for (int i = 0; i < 200; ++i) crowd.emplace_back(port());
+    runSeconds(2);
+    EXPECT_LE(descriptors() - before - std::ssize(crowd), 4 * server::Listener::peerLimit)
+        << "a peer takes up to four descriptors, and only so many are let in at once";
+    runSeconds(server::Listener::strangerMillis / 1000.0);
+    EXPECT_EQ(std::ranges::count_if(crowd, &Stranger::isHeard), 0) << "none stays a stranger for long";
 
-TEST(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARestart) {
-    drive::ScratchFolder folder;
-    const auto order = [](const char* seq, double balance) {
-        return Json{
-            {"type", "C2S_202202_duihuan"},
-            {"data", {{"id", 10100}, {"currency", "ac1"}, {"balance", balance}, {"type", 101}, {"account", "Ada"}}},
-            {"seq", seq}};
-    };
-    std::string uid;
-    Json first;
-    {
-        server::GameServer game({folder.path()});
-        const Json login = {{"type", "C2S_reg_login"},
-                            {"data", {{"info", {{"uid", ""}}}, {"game_settings_info", {{"hash", ""}}}}},
-                            {"seq", "100001"}};
-        uid = game.logIn("device", login)["data"]["uid"];
-        first = game.serve(uid, order("100002", 5000));
-        ASSERT_TRUE(first["data"]["order"].is_object()) << first;
-        EXPECT_EQ(game.serve(uid, order("100002", 5000)), first);
-        // The videos watched meanwhile are receipted too, and many of them push no order out.
-        for (int report = 0; report < 40; ++report) {
-            const Json video = {{"type", "C2S_ad202202_event"},
-                                {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}},
-                                {"seq", std::to_string(100003 + report)}};
-            ASSERT_FALSE(game.serve(uid, video).contains("err"));
-        }
-    }
-    server::GameServer restarted({folder.path()});
-    EXPECT_EQ(restarted.serve(uid, order("100002", 5000)), first);
-    EXPECT_EQ(restarted.player(uid)["orders"].size(), 1u);
-
-    // A later run may number another order alike; it is not taken for a repeat.
-    EXPECT_TRUE(restarted.serve(uid, order("100002", 3000))["data"]["order"].is_object());
-    EXPECT_EQ(restarted.player(uid)["orders"].size(), 2u);
+    // More keep coming, four a frame, while the game connects again.
+    crowd.clear();
+    local->gateway.dropConnections();
+    EXPECT_TRUE(runUntil(
+        [&] {
+            std::erase_if(crowd, [](Stranger& stranger) { return !stranger.isHeard(); });
+            for (int i = 0; i < 4; ++i) crowd.emplace_back(port());
+            return timesLogged("登录返回的uid") == 2;
+        },
+        10));
+    runSeconds(server::Listener::strangerMillis / 1000.0 + 1);
+    EXPECT_TRUE(NetWorkCtrl::isNetValid()) << "the game, which registered, stays";
+    EXPECT_EQ(timesLogged("登录返回的uid"), 2);
 }
 
 }  // namespace

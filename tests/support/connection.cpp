@@ -77,7 +77,10 @@ void ScriptedGateway::onReport(server::Listener::Peer peer, const engine::Socket
         ++connections;
     } else if (report.kind == Text) {
         texts.push_back(report.content);
-        if (report.content.starts_with("RG#")) sendText("RO#1");
+        if (report.content.starts_with("RG#")) {
+            listener_.trust(peer);
+            sendText("RO#1");
+        }
     } else if (report.kind == Binary) {
         const Json envelope = Json::parse(codec::inflate(codec::unscramble(report.content, credentials.appSecret)));
         envelopes.push_back(envelope);

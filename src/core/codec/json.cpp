@@ -16,10 +16,12 @@ void limit(std::size_t count, std::size_t most, std::string_view what) {
     if (count > most) throw std::length_error(fmt::format("JSON has more than {} {}", most, what));
 }
 
+}  // namespace
+
 /// Counts brackets, colons and commas outside texts. Whether they match is left to the parser.
-void checkSize(std::string_view text) {
+void checkJson(std::string_view text, int levels, std::size_t values) {
     std::vector<std::size_t> membersByLevel;
-    std::size_t values = 1;
+    ++values;
     bool inText = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -29,7 +31,7 @@ void checkSize(std::string_view text) {
             if (c == '\\') ++i;
         } else if (c == '{' || c == '[') {
             membersByLevel.push_back(0);
-            limit(membersByLevel.size(), maxJsonDepth, "levels");
+            limit(std::size_t(levels) + membersByLevel.size(), maxJsonDepth, "levels");
             limit(++values, maxValues, "values");
         } else if (membersByLevel.empty()) {
             continue;
@@ -43,10 +45,8 @@ void checkSize(std::string_view text) {
     }
 }
 
-}  // namespace
-
 Json parseJson(std::string_view text) {
-    checkSize(text);
+    checkJson(text);
     return Json::parse(text);
 }
 

@@ -16,6 +16,9 @@ inline constexpr int maxJsonDepth = 128;
 /// nests deeper than `maxJsonDepth`, since copying or writing such a value could exhaust the stack, or is
 /// far wider than any sound text.
 Json parseJson(std::string_view text);
+/// Raises std::length_error where `parseJson` would, also for a text that would make another one too deep or too wide
+/// once it is written `levels` deep into that, beside `values` values of its own.
+void checkJson(std::string_view text, int levels = 0, std::size_t values = 0);
 
 /// Compact text. Bytes that are not UTF-8 become U+FFFD, so writing never fails.
 std::string dumpJson(const Json& value);

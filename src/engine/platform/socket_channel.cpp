@@ -84,15 +84,20 @@ public:
 
     std::vector<SocketReport> advance() override {
         if (endpoints_.valid() && (!isSecure || isReady(trust())) && isReady(endpoints_)) dial();
+        readsLeft_ = messagesPerAdvance;
+        if (std::exchange(isReadingHeld_, false) && !hasEnded_) read();
         work();
         return std::exchange(reports_, {});
     }
 
     void send(std::string message, bool isBinary) override {
+        queued_ += costOf(message);
         outbox_.push_back({std::move(message), isBinary});
         if (outbox_.size() == 1) write();
         work();
     }
+
+    std::size_t queuedBytes() const override { return queued_; }
 
     void sayGoodbye() override {
         stream_->async_close(websocket::close_code::normal, [](Error) {});
@@ -106,6 +111,9 @@ private:
         std::string content;
         bool isBinary;
     };
+
+    /// A short message takes more for its place in the queue and on the heap than for its bytes.
+    static std::size_t costOf(const std::string& content) { return sizeof(Message) + 16 + content.size(); }
 
     void work() {
         context_.restart();
@@ -163,13 +171,18 @@ private:
         if (hasEnded_) return;
         reports_.push_back({stream_->got_text() ? Kind::Text : Kind::Binary, beast::buffers_to_string(inbox_.data())});
         inbox_.clear();
-        read();
+        if (--readsLeft_ > 0) {
+            read();
+        } else {
+            isReadingHeld_ = true;
+        }
     }
 
     /// A failed write is left for the read to report, after the messages that had already arrived.
     void write() {
         stream_->binary(outbox_.front().isBinary);
         stream_->async_write(asio::buffer(outbox_.front().content), [this](Error error, std::size_t) {
+            queued_ -= costOf(outbox_.front().content);
             outbox_.pop_front();
             if (!error && !outbox_.empty()) write();
         });
@@ -192,6 +205,9 @@ private:
     websocket::response_type response_;
     beast::flat_buffer inbox_;
     std::deque<Message> outbox_;
+    std::size_t queued_ = 0;
+    int readsLeft_ = messagesPerAdvance;
+    bool isReadingHeld_ = false;  ///< Until the next `advance`, after it has read all that it may.
     std::vector<SocketReport> reports_;
     bool hasEnded_ = false;
     // Last, so that unfinished steps go before the buffers that they use.

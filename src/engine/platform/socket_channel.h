@@ -34,6 +34,9 @@ class SocketChannel {
 public:
     /// A longer message fails the connection.
     static constexpr std::size_t messageLimit = 4 << 20;
+    /// The most messages that one call of `advance` reads, so that a peer that sends without end cannot hold up a
+    /// frame. The rest wait for the next call.
+    static constexpr int messagesPerAdvance = 64;
 
     /// A secure peer must show a certificate for the host that the system trusts.
     static std::unique_ptr<SocketChannel> connect(const SocketAddress& address);
@@ -47,6 +50,8 @@ public:
     virtual std::vector<SocketReport> advance() = 0;
     /// Only between Opened and the end. Messages go out in order.
     virtual void send(std::string message, bool isBinary) = 0;
+    /// About the memory that the messages still waiting to go out in whole take, their bookkeeping included.
+    virtual std::size_t queuedBytes() const = 0;
     /// Tells an open peer that the connection is about to be cut.
     virtual void sayGoodbye() = 0;
 };

@@ -86,6 +86,8 @@ void WebSocket::sendBinary(std::string bytes) {
     if (state() == State::Open) channel_->send(std::move(bytes), true);
 }
 
+std::size_t WebSocket::queuedBytes() const { return channel_ ? channel_->queuedBytes() : 0; }
+
 void WebSocket::close() {
     if (state() == State::Open) channel_->sayGoodbye();
     *state_ = State::Closed;

@@ -33,6 +33,8 @@ public:
     /// Both do nothing unless the socket is open.
     void sendText(std::string text);
     void sendBinary(std::string bytes);
+    /// About the memory that sent messages take while they wait for the peer to read them.
+    std::size_t queuedBytes() const;
 
     void close();
 

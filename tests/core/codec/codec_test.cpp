@@ -129,6 +129,9 @@ TEST(Codec, JsonFromOutsideMayNest128DeepAndNoMore) {
     EXPECT_THROW(parseJson(nested(129)), std::length_error);
     EXPECT_THROW(parseJson(R"(["\\",)" + nested(100000) + "]"), std::length_error);
     EXPECT_NO_THROW(parseJson(R"("\")" + nested(200) + '"'));
+    // Written four levels into another text, a value has four fewer.
+    EXPECT_NO_THROW(checkJson(nested(124), 4));
+    EXPECT_THROW(checkJson(nested(125), 4), std::length_error);
     EXPECT_EQ(dumpJson({{"z", "\xff"}, {"a", 1}}), "{\"z\":\"\uFFFD\",\"a\":1}");
 }
 

@@ -45,6 +45,7 @@ struct Client {
 
 struct EchoServer {
     server::Listener listener{[this](auto peer, const SocketReport& report) {
+        if (report.kind == Kind::Opened) listener.trust(peer);
         if (report.kind == Kind::Text) listener.sendText(peer, report.content);
         if (report.kind == Kind::Binary) listener.sendBinary(peer, report.content);
     }};

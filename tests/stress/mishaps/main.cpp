@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     using Text = const std::string&;
-    int kills = 0, drops = 0, seed = 1;
+    int kills = 0, drops = 0, strangers = 0, seed = 1;
     const auto into = [](int& number) {
         return [&number](Text value) {
             try {
@@ -20,15 +20,19 @@ int main(int argc, char** argv) {
     const std::vector<app::Option> rows = {
         {"--kills", "N", "Kill the game that many times", into(kills)},
         {"--drops", "N", "Cut the connection that many times", into(drops)},
+        {"--strangers", "SECONDS", "Crowd the local server's port for that long, in real time", into(strangers)},
         {"--seed", "N", "Chooses the moments (default: 1)", into(seed)},
     };
-    return app::runProgram(argc, argv, "Shows that kills and dropped connections lose nothing.", rows, [&] {
-        mishaps::require(kills > 0 || drops > 0, "give --kills or --drops a count");
-        // The event centre notes every subscription there.
-        mishaps::require(std::freopen("/dev/null", "w", stdout) != nullptr, "the output cannot be silenced");
-        // Kills come first: each of their runs is a copy of this process, and needs the game's static state fresh.
-        if (kills > 0) std::cerr << mishaps::kills(kills, seed) << '\n';
-        if (drops > 0) std::cerr << mishaps::drops(drops, seed) << '\n';
-        return EXIT_SUCCESS;
-    });
+    return app::runProgram(
+        argc, argv, "Shows that kills and dropped connections lose nothing, and what strangers cost.", rows, [&] {
+            mishaps::require(kills > 0 || drops > 0 || strangers > 0, "give --kills, --drops or --strangers a count");
+            mishaps::require(strangers == 0 || kills + drops == 0, "--strangers runs alone, as it takes real time");
+            // The event centre notes every subscription there.
+            mishaps::require(std::freopen("/dev/null", "w", stdout) != nullptr, "the output cannot be silenced");
+            // Kills come first: each of their runs is a copy of this process, and needs the game's static state fresh.
+            if (kills > 0) std::cerr << mishaps::kills(kills, seed) << '\n';
+            if (drops > 0) std::cerr << mishaps::drops(drops, seed) << '\n';
+            if (strangers > 0) std::cerr << mishaps::strangers(strangers) << '\n';
+            return EXIT_SUCCESS;
+        });
 }

@@ -11,6 +11,9 @@ namespace mishaps {
 std::string kills(int count, std::uint64_t seed);
 /// Cuts the connection at random moments around uploads and orders.
 std::string drops(int count, std::uint64_t seed);
+/// Plays in real time while other programs crowd the local server's port: many open connections and never register,
+/// and a few send without reading. The figures are the game's memory, descriptors and frame pace.
+std::string strangers(int seconds);
 
 inline void require(bool condition, const std::string& otherwise) {
     if (!condition) throw std::runtime_error(otherwise);

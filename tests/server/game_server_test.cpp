@@ -1,0 +1,153 @@
+#include "server/game_server.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "core/codec/bytes.h"
+#include "core/codec/compression.h"
+#include "drive/scratch_folder.h"
+#include "engine/platform/log.h"
+#include "engine/platform/socket_channel.h"
+#include "engine/platform/value_store.h"
+#include "net/protocol_code.h"
+
+namespace {
+
+std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+/// Text that compresses to about as much as it is long.
+std::string noise(std::size_t bytes) { return codec::toBase64(codec::randomBytes(bytes * 3 / 4)); }
+
+/// True when the game can take the answer in: one frame that it reads whole, and JSON that it parses.
+bool reachesTheGame(const Json& body) {
+    const std::string text = codec::dumpJson({{"status", "200"}, {"body", body}});
+    const std::string frame = codec::scramble(codec::compress(text), std::string(32, 's'));
+    if (frame.size() > engine::SocketChannel::messageLimit) return false;
+    try {
+        codec::parseJson(text);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+struct GameServer : testing::Test {
+    drive::ScratchFolder folder;
+    std::optional<server::GameServer> game;
+    int seq = 0;
+
+    GameServer() { game.emplace(server::Settings{folder.path()}); }
+
+    Json logIn(const char* uid = "ada") {
+        Json login = ProtocolCode::build_Reg_login();
+        login["data"]["info"] = {{"uid", uid}};
+        login["seq"] = std::to_string(++seq);
+        return game->logIn("device", login);
+    }
+    Json ask(const char* type, Json data = Json::object()) {
+        data["uid"] = "ada";
+        return game->serve("ada", {{"type", type}, {"seq", std::to_string(++seq)}, {"data", data}});
+    }
+    Json upload(const std::string& key, const Json& value) {
+        return ask("C2S_preference", {{"key", key}, {"value", value}});
+    }
+
+    /// What stands in the folder beside the store, by name.
+    std::map<std::string, std::string> filesBesideTheStore() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("server.db")) continue;
+            std::ostringstream content;
+            content << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+            files[name] = content.str();
+        }
+        return files;
+    }
+};
+
+TEST_F(GameServer, ServesADamagedRecordAsAfreshAndKeepsItBesideTheStore) {
+    const std::string damaged[] = {
+        R"({"uid":"ada","last_day":"yesterday"})",
+        R"({"uid":7})",
+        R"({"uid":"bob"})",
+        R"({"uid":"ada","orders":[{"id":10200,"status":"open"}]})",
+        R"({"uid":"ada","preferences":{"LocalData":)" + nested(100'000) + "}}",
+        R"({"uid":"ada","preferences":{"LocalData":)" + nested(1'000) + "}}",
+        // Within what the store may hold, but an answer nests it deeper than the game reads.
+        R"({"uid":"ada","preferences":{"LocalData":)" + nested(126) + "}}",
+        R"({"uid":"ada","preferences":{"LocalData":")" + noise(6 << 20) + R"("}})",
+        R"({"uid":"ada",)",
+        "[]",
+    };
+    for (const std::string& text : damaged) {
+        const std::string row = text.substr(0, 60);
+        game.reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        {
+            engine::ValueStore store;
+            store.open(folder.path() / "server.db");
+            store.set("player/ada", text);
+        }
+        game.emplace(server::Settings{folder.path()});
+        const int errors = engine::log::errorCount();
+
+        const Json answer = logIn();
+        EXPECT_EQ(answer["data"]["uid"], "ada") << row;
+        EXPECT_EQ(answer["data"]["preferences"], Json::object()) << row;
+        EXPECT_TRUE(reachesTheGame(answer)) << row;
+        EXPECT_FALSE(ask("C2S_202202_duihuan_list").contains("err")) << row;
+        EXPECT_EQ(engine::log::errorCount(), errors + 1) << row;
+        const auto aside = filesBesideTheStore();
+        EXPECT_TRUE(aside.size() == 1 && aside.begin()->second == text) << row << ": " << aside.size() << " files";
+    }
+}
+
+TEST_F(GameServer, RefusesAnUploadThatCouldNotBeSentBack) {
+    logIn();
+    // The deepest value that a request can carry.
+    const Json deep = Json::parse(nested(codec::maxJsonDepth - 3));
+    const std::string half = noise(3 << 20);
+    EXPECT_TRUE(upload("deep", deep).contains("err"));
+    EXPECT_FALSE(upload("LocalData", half).contains("err"));
+    EXPECT_TRUE(upload("more", half).contains("err"));
+    EXPECT_TRUE(upload("LocalData", half + half).contains("err"));
+
+    const Json answer = logIn();
+    EXPECT_TRUE(reachesTheGame(answer));
+    EXPECT_TRUE(answer["data"]["preferences"] == Json({{"LocalData", half}})) << "it keeps what it took";
+    EXPECT_TRUE(filesBesideTheStore().empty());
+}
+
+TEST_F(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARestart) {
+    const auto order = [](const char* seq, double balance) {
+        return Json{
+            {"type", "C2S_202202_duihuan"},
+            {"data", {{"id", 10100}, {"currency", "ac1"}, {"balance", balance}, {"type", 101}, {"account", "Ada"}}},
+            {"seq", seq}};
+    };
+    logIn();
+    const Json first = game->serve("ada", order("100002", 5000));
+    ASSERT_TRUE(first["data"]["order"].is_object()) << first;
+    EXPECT_EQ(game->serve("ada", order("100002", 5000)), first);
+    // The videos watched meanwhile are receipted too, and many of them push no order out.
+    for (int report = 0; report < 40; ++report) {
+        const Json video = {{"type", "C2S_ad202202_event"},
+                            {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}},
+                            {"seq", std::to_string(100003 + report)}};
+        ASSERT_FALSE(game->serve("ada", video).contains("err"));
+    }
+
+    game.emplace(server::Settings{folder.path()});
+    EXPECT_EQ(game->serve("ada", order("100002", 5000)), first);
+    EXPECT_EQ(game->player("ada")["orders"].size(), 1u);
+
+    // A later run may number another order alike; it is not taken for a repeat.
+    EXPECT_TRUE(game->serve("ada", order("100002", 3000))["data"]["order"].is_object());
+    EXPECT_EQ(game->player("ada")["orders"].size(), 2u);
+}
+
+}  // namespace
