@@ -265,7 +265,11 @@ TEST_F(Drawing, BatchesEqualMeshesAndAllPicturesAndSkipsWhatIsOutOfView) {
 TEST_F(Drawing, KeepsEverySpriteWhileTheSheetGrowsAndIsSwept) {
     const ObjectRef canvas = Canvas::create("canvas");
     putImage(canvas, {0, 800}, {100, 100}, plainSprite(green));
-    // Kept on show, so that it moves on the sheet each time the sheet is swept: it must neither turn nor shift.
+    // Stored below pictures that soon go, so that it moves when the sheet is swept: it must neither turn nor shift.
+    const ObjectRef first = Object::create("first", canvas, Anchoring{});
+    for (int i = 0; i < 8; ++i) putImage(first, {i * 20 - 400, -300}, {20, 20}, plainSprite(black, {250, 250}));
+    shoot();
+    first->destroyNow();
     putImage(canvas, {300, 700}, {200, 200}, quarters);
     const std::pair<Vec2, Color> quartersSeen[] = {
         {{250, 750}, red}, {{250, 650}, green}, {{350, 750}, blue}, {{350, 650}, white}};

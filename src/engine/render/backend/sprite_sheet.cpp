@@ -13,7 +13,7 @@ namespace {
 
 constexpr int sheetWidth = 2048, firstHeight = 512, greatestHeight = 8192, columnWidth = 4;
 constexpr float reservedScreens = 4;
-constexpr int pixelsWorthAThread = 32 * 32;
+constexpr int pixelsWorthAThread = 128 * 128;
 /// While the window is being dragged to a new size, the old pictures are stretched rather than drawn again and again.
 constexpr int picturesToSettle = 10;
 
@@ -85,43 +85,58 @@ void SpriteSheet::startAfresh() {
 void SpriteSheet::packShown() {
     awaitPixels();
     std::erase_if(entries_, [](const auto& item) { return !item.second.isShown; });
-    skyline_.assign(sheetWidth / columnWidth, 0);
     full_ = false;
 
-    // Each region goes first into a texture that holds only what is kept, and that one then into the sheet, since the
-    // new places overlap the old.
-    std::vector<gl::Texture::Piece> pieces;
-    std::vector<std::pair<Region*, Size>> moves;
-    const auto move = [&](Region& region) {
-        const Size size(region.span.x, -region.span.y);
-        const std::optional<Size> corner = findRoom(size + 2);
-        if (!corner) return false;
-        if (region.texture == &sheet_) {
-            const Size padding(region.origin.x - 1, region.origin.y - float(size.y) - 1);
-            pieces.push_back({&sheet_, padding, size + 2, *corner});
-        } else {
-            addPadded(pieces, *region.texture, size, *corner);
-        }
-        moves.emplace_back(&region, *corner + 1);
-        return true;
+    struct Kept {
+        Region* region;
+        Size corner, size;  ///< With the padding.
     };
-
-    if (blank_.texture) move(blank_);
+    std::vector<Kept> onSheet;
+    std::vector<Region*> elsewhere;
+    const auto keep = [&](Region& region) {
+        const Size size(region.span.x, -region.span.y);
+        const Size corner(region.origin.x - 1, region.origin.y - float(size.y) - 1);
+        if (region.texture == &sheet_) return onSheet.push_back({&region, corner, size + 2});
+        elsewhere.push_back(&region);
+    };
+    if (blank_.texture) keep(blank_);
     for (auto& [sprite, entry] : entries_) {
         entry.sheetPixels = 0;
         for (std::optional<Region>& region : entry.regions) {
             if (!region || !region->texture || !fitsTheSheet(Size(region->span.x, -region->span.y))) continue;
             entry.sheetPixels += int(region->span.x + 2) * int(2 - region->span.y);
-            // One that finds no room is made again when it is next drawn.
-            if (!move(*region) && region->texture == &sheet_) region.reset();
+            keep(*region);
         }
     }
 
-    if (pieces.empty()) return;
-    gl::Texture kept({sheetWidth, *std::ranges::max_element(skyline_)});
-    kept.copy(pieces);
-    sheet_.copy({{{&kept, {0, 0}, kept.size(), {0, 0}}}});
-    for (auto [region, corner] : moves) *region = regionAt(sheet_, corner, Size(region->span.x, -region->span.y));
+    // Each picture slides up its own columns into the room that the others left, highest first, so that none lands on
+    // one that is still to move. It may overlap where it was, so it goes by way of a small texture.
+    std::ranges::sort(onSheet, {}, [](const Kept& kept) { return kept.corner.y; });
+    skyline_.assign(sheetWidth / columnWidth, 0);
+    Size largest{1};
+    for (const Kept& kept : onSheet) largest = glm::max(largest, kept.size);
+    gl::Texture slide(largest);
+    for (const auto& [region, corner, size] : onSheet) {
+        int* const first = &skyline_[corner.x / columnWidth];
+        int* const last = first + (size.x + columnWidth - 1) / columnWidth;
+        const int top = *std::max_element(first, last);
+        std::fill(first, last, top + size.y);
+        if (top == corner.y) continue;
+        slide.copy({{{&sheet_, corner, size, {0, 0}}}});
+        sheet_.copy({{{&slide, {0, 0}, size, {corner.x, top}}}});
+        *region = regionAt(sheet_, Size{corner.x, top} + 1, size - 2);
+    }
+
+    // Those that went to textures of their own while the sheet was full come back to it.
+    for (Region* region : elsewhere) {
+        const Size size(region->span.x, -region->span.y);
+        const std::optional<Size> corner = findRoom(size + 2);
+        if (!corner) continue;
+        std::vector<gl::Texture::Piece> pieces;
+        addPadded(pieces, *region->texture, size, *corner);
+        sheet_.copy(pieces);
+        *region = regionAt(sheet_, *corner + 1, size);
+    }
     for (auto& [sprite, entry] : entries_) {
         std::erase_if(entry.ownTextures, [&](const std::unique_ptr<gl::Texture>& texture) {
             return std::ranges::none_of(entry.regions,

@@ -66,7 +66,8 @@ private:
     float screenPixels() const;
     bool fitsTheSheet(Size size) const;
     void growTo(int height);
-    /// Moves the pixels of what the last picture showed close together, rather than making them again.
+    /// Moves the pixels of what the last picture showed close together, rather than making them again. It needs little
+    /// memory besides, since it often comes when memory is at its peak.
     void packShown();
     static void addPadded(std::vector<gl::Texture::Piece>& pieces, const gl::Texture& from, Size size, Size to);
     Region store(const SpriteRef& sprite, float density, Entry& entry);
