@@ -38,10 +38,11 @@ public:
     Region regionOf(const SpriteRef& sprite, Vec2 shownPixels);
     /// Plain white.
     Region blank() const { return blank_; }
-    /// Call before drawing from any region. Vector sprites that are new, unless they are tiny, are turned into pixels
-    /// side by side, on threads of their own.
+    /// Call before drawing from any region. Large sprites that are new are turned into pixels side by side, on threads
+    /// of their own.
     void awaitPixels();
-    /// Puts in the pixels that are done without waiting for the others, and tells whether any are still being made.
+    /// Puts in the pixels that are done and makes those of small sprites, without waiting for the threads. Tells
+    /// whether any are still being made.
     bool takeFinishedPixels();
 
 private:
