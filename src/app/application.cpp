@@ -43,9 +43,7 @@ void Application::saveScreenshot(const std::filesystem::path& file) {
 
 void Application::runFrame(double seconds) {
     engine::runFrame(seconds, [this] {
-        if (!renderer_) return;
-        renderer_->drawFrame(engine::screen::windowPixels());
-        window_->present();
+        if (renderer_ && renderer_->drawFrame(engine::screen::windowPixels())) window_->present();
     });
 }
 

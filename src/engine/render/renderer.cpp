@@ -15,6 +15,8 @@ namespace engine {
 namespace {
 
 const Vec2 screenUnits{screen::width, screen::height};
+/// How long the last scene's picture may stay, at most, while the next scene's pictures are being made.
+constexpr int framesToHold = 30;
 
 Renderer* current = nullptr;
 std::vector<SpriteRef> expectedTextures;
@@ -40,6 +42,8 @@ class CanvasList final : public DrawList {
 public:
     CanvasList(QuadBatch& quads, const Destination& destination) : quads_(quads), destination_(destination) {}
     ~CanvasList() { quads_.setClip(std::nullopt); }
+
+    void paint() { paintCanvases(*this); }
 
     void add(const SpriteRef& sprite, const Quad& quad, Blend blend) override {
         Rect bounds{quad[0].position, quad[0].position};
@@ -84,16 +88,28 @@ private:
 
 class Renderer::Passes {
 public:
-    void drawFrame(Size windowPixels) {
+    bool drawFrame(Size windowPixels) {
         const Size size = glm::min(screen::pixels(), windowPixels);
         const Destination window{
             gl::windowFramebuffer, {windowPixels, windowHasAlpha_}, (windowPixels - size) / 2, size};
         // Not before a frame has drawn something, so that the window shows a picture at once.
         if (drawCalls_ > 0 && !std::exchange(isWarm_, true)) warmUp(window);
 
+        // A new scene shows many pictures for the first time, more than a frame has time to make. The last scene's
+        // picture stays in the window while they are made on other threads, and the new scene's first is whole.
+        if (!scene_.empty() && scene_ != currentScene()) heldFrames_ = 0;
+        if (heldFrames_ < framesToHold) {
+            if (readyScreen(window) && ++heldFrames_ < framesToHold) {
+                drawCalls_ = 0;
+                return false;
+            }
+            heldFrames_ = framesToHold;
+        }
+
         const long long callsBefore = gl::drawCalls();
         drawScreen(window);
         drawCalls_ = int(gl::drawCalls() - callsBefore);
+        return true;
     }
 
     int drawCalls() const { return drawCalls_; }
@@ -107,9 +123,20 @@ public:
         }
         if (camera) drawWorld(*camera, destination);
 
-        CanvasList list(quads_, destination);
-        paintCanvases(list);
+        CanvasList(quads_, destination).paint();
         flushCanvases();
+    }
+
+    /// Asks for what `drawScreen` would show, and draws nothing. Returns whether pictures are still being made.
+    bool readyScreen(const Destination& destination) {
+        begin(destination);
+        if (const Ref<Camera> camera = Camera::main()) {
+            if (!world_) world_.emplace(quads_);
+            world_->ready(*camera, {destination.corner, destination.corner + destination.size});
+        }
+        CanvasList(quads_, destination).paint();
+        quads_.forget();
+        return sheet_.takeFinishedPixels();
     }
 
     void drawCamera(const Camera& camera, const Destination& destination) {
@@ -177,6 +204,7 @@ private:
     std::string scene_;  ///< The last one drawn.
     bool isWarm_ = false;
     int drawCalls_ = 0;
+    int heldFrames_ = framesToHold;  ///< Since the scene changed.
 };
 
 Renderer::Renderer() : passes_(std::make_unique<Passes>()) { current = this; }
@@ -185,8 +213,8 @@ Renderer::~Renderer() {
     if (current == this) current = nullptr;
 }
 
-void Renderer::drawFrame(Size windowPixels) {
-    if (windowPixels.x > 0 && windowPixels.y > 0) passes_->drawFrame(windowPixels);
+bool Renderer::drawFrame(Size windowPixels) {
+    return windowPixels.x > 0 && windowPixels.y > 0 && passes_->drawFrame(windowPixels);
 }
 
 int Renderer::drawCalls() const { return passes_->drawCalls(); }

@@ -20,7 +20,9 @@ public:
     ~Renderer();
 
     /// Draws the main camera's view and the canvases into the window's back buffer, with bars around the screen.
-    void drawFrame(Size windowPixels);
+    /// Returns whether it did: for a few frames after the scene has changed, the window may go on showing what it
+    /// shows while the new scene's pictures are readied.
+    bool drawFrame(Size windowPixels);
     /// Of the last frame.
     int drawCalls() const;
 

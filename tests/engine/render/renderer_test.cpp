@@ -265,6 +265,14 @@ TEST_F(Drawing, BatchesEqualMeshesAndAllPicturesAndSkipsWhatIsOutOfView) {
 TEST_F(Drawing, KeepsEverySpriteWhileTheSheetGrowsAndIsSwept) {
     const ObjectRef canvas = Canvas::create("canvas");
     putImage(canvas, {0, 800}, {100, 100}, plainSprite(green));
+    // Stored below pictures that soon go, so that it moves when the sheet is swept: it must neither turn nor shift.
+    const ObjectRef first = Object::create("first", canvas, Anchoring{});
+    for (int i = 0; i < 8; ++i) putImage(first, {i * 20 - 400, -300}, {20, 20}, plainSprite(black, {250, 250}));
+    shoot();
+    first->destroyNow();
+    putImage(canvas, {300, 700}, {200, 200}, quarters);
+    const std::pair<Vec2, Color> quartersSeen[] = {
+        {{250, 750}, red}, {{250, 650}, green}, {{350, 750}, blue}, {{350, 650}, white}};
     for (int round = 1; round <= 6; ++round) {
         const ObjectRef group = Object::create("group", canvas, Anchoring{});
         const auto colorOf = [&](int i) { return Color{float(i) / 40, float(round) / 6, 0}; };
@@ -274,6 +282,7 @@ TEST_F(Drawing, KeepsEverySpriteWhileTheSheetGrowsAndIsSwept) {
         for (int i = 0; i < 40; ++i) ASSERT_THAT(onScreen({i * 20 - 400, 0}), Looks(colorOf(i))) << round << " " << i;
         ASSERT_THAT(onScreen({0, 800}), Looks(green));
         ASSERT_THAT(onScreen({0, -500}), Looks(blue));
+        for (auto [point, color] : quartersSeen) ASSERT_THAT(onScreen(point), Looks(color)) << round;
         group->destroyNow();
     }
 }

@@ -134,12 +134,22 @@ void Texture::write(Size at, Bitmap bitmap) {
                     bitmap.pixels.data());
 }
 
-void Texture::growTo(Size size) {
-    Texture larger(size);
+void Texture::copy(std::span<const Piece> pieces) {
     const Handle source(Handle::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.x, size_.y);
+    bind();
+    const Texture* attached = nullptr;
+    for (const auto& [from, corner, size, to] : pieces) {
+        if (std::exchange(attached, from) != from) {
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from->texture_, 0);
+        }
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, to.x, to.y, corner.x, corner.y, size.x, size.y);
+    }
+}
+
+void Texture::growTo(Size size) {
+    Texture larger(size);
+    larger.copy({{{this, {0, 0}, size_, {0, 0}}}});
     *this = std::move(larger);
 }
 

@@ -49,9 +49,17 @@ public:
     /// Repeating, with smaller copies for the distance.
     static Texture repeating(Bitmap bitmap);
 
+    /// A rectangle of another texture, and where it goes in this one.
+    struct Piece {
+        const Texture* from;
+        Size corner, size, to;
+    };
+
     Size size() const { return size_; }
     void bind() const;
     void write(Size at, Bitmap bitmap);
+    /// Without a trip through memory. A piece may not come from this texture.
+    void copy(std::span<const Piece> pieces);
     /// Keeps the pixels where they are.
     void growTo(Size size);
 

@@ -116,6 +116,10 @@ void QuadBatch::flush(const Mat4& toClipSpace) {
         gl::drawTriangles(run.firstQuad * 6, run.quads * 6);
     }
     applyClip(std::nullopt);
+    forget();
+}
+
+void QuadBatch::forget() {
     vertices_.clear();
     runs_.clear();
 }

@@ -20,6 +20,8 @@ public:
 
     /// Blends what was added into the bound target, and forgets it.
     void flush(const Mat4& toClipSpace);
+    /// Forgets what was added without drawing it. Its sprites have been asked for all the same.
+    void forget();
 
 private:
     struct Vertex {

@@ -46,13 +46,19 @@ void SpriteSheet::prepare(float pixelsPerUnit) {
     const bool newDensity = density_ == 0 || (pixelsPerUnit != density_ && steadyPictures_ == picturesToSettle);
     if (newDensity) density_ = pixelsPerUnit;
 
-    std::erase_if(entries_, [](const auto& item) { return item.second.sprite.expired(); });
+    // Pixels that are still being made may be bound for a texture of an entry.
+    if (arrivals_.empty()) std::erase_if(entries_, [](const auto& item) { return item.second.sprite.expired(); });
     int shown = 0;
-    for (auto& [sprite, entry] : entries_) shown += std::exchange(entry.isShown, false) ? entry.sheetPixels : 0;
+    for (auto& [sprite, entry] : entries_) shown += entry.isShown ? entry.sheetPixels : 0;
     const int room = sheetWidth * sheet_.size().y, taken = std::reduce(skyline_.begin(), skyline_.end()) * columnWidth;
     const bool isCluttered = taken > room / 4 * 3 && shown < taken / 2;
     if (full_ && shown > room / 2) growTo(shown * 2 / sheetWidth + 1);
-    if (newDensity || full_ || isCluttered) startAfresh();
+    if (newDensity) {
+        startAfresh();
+    } else if (full_ || isCluttered) {
+        packShown();
+    }
+    for (auto& [sprite, entry] : entries_) entry.isShown = false;
 }
 
 void SpriteSheet::reserve() {
@@ -74,6 +80,90 @@ void SpriteSheet::startAfresh() {
 
     Entry unowned;
     blank_ = store(Sprite::fromBitmap("blank", Bitmap::filled({1, 1}, {}), {1, 1}), 1, unowned);
+}
+
+void SpriteSheet::packShown() {
+    awaitPixels();
+    std::erase_if(entries_, [](const auto& item) { return !item.second.isShown; });
+    full_ = false;
+
+    struct Kept {
+        Region* region;
+        Size corner, size;  ///< With the padding.
+    };
+    std::vector<Kept> onSheet;
+    std::vector<Region*> elsewhere;
+    const auto keep = [&](Region& region) {
+        const Size size(region.span.x, -region.span.y);
+        const Size corner(region.origin.x - 1, region.origin.y - float(size.y) - 1);
+        if (region.texture == &sheet_) return onSheet.push_back({&region, corner, size + 2});
+        elsewhere.push_back(&region);
+    };
+    if (blank_.texture) keep(blank_);
+    for (auto& [sprite, entry] : entries_) {
+        entry.sheetPixels = 0;
+        for (std::optional<Region>& region : entry.regions) {
+            if (!region || !region->texture || !fitsTheSheet(Size(region->span.x, -region->span.y))) continue;
+            entry.sheetPixels += int(region->span.x + 2) * int(2 - region->span.y);
+            keep(*region);
+        }
+    }
+
+    // Each picture slides up its own columns into the room that the others left, highest first, so that none lands on
+    // one that is still to move. It may overlap where it was, so it goes by way of a small texture.
+    std::ranges::sort(onSheet, {}, [](const Kept& kept) { return kept.corner.y; });
+    skyline_.assign(sheetWidth / columnWidth, 0);
+    Size largest{1};
+    for (const Kept& kept : onSheet) largest = glm::max(largest, kept.size);
+    gl::Texture slide(largest);
+    for (const auto& [region, corner, size] : onSheet) {
+        int* const first = &skyline_[corner.x / columnWidth];
+        int* const last = first + (size.x + columnWidth - 1) / columnWidth;
+        const int top = *std::max_element(first, last);
+        std::fill(first, last, top + size.y);
+        if (top == corner.y) continue;
+        slide.copy({{{&sheet_, corner, size, {0, 0}}}});
+        sheet_.copy({{{&slide, {0, 0}, size, {corner.x, top}}}});
+        *region = regionAt(sheet_, Size{corner.x, top} + 1, size - 2);
+    }
+
+    // Those that went to textures of their own while the sheet was full come back to it.
+    for (Region* region : elsewhere) {
+        const Size size(region->span.x, -region->span.y);
+        const std::optional<Size> corner = findRoom(size + 2);
+        if (!corner) continue;
+        std::vector<gl::Texture::Piece> pieces;
+        addPadded(pieces, *region->texture, size, *corner);
+        sheet_.copy(pieces);
+        *region = regionAt(sheet_, *corner + 1, size);
+    }
+    for (auto& [sprite, entry] : entries_) {
+        std::erase_if(entry.ownTextures, [&](const std::unique_ptr<gl::Texture>& texture) {
+            return std::ranges::none_of(entry.regions,
+                                        [&](const auto& region) { return region && region->texture == texture.get(); });
+        });
+    }
+}
+
+/// As `padded` does it.
+void SpriteSheet::addPadded(std::vector<gl::Texture::Piece>& pieces, const gl::Texture& from, Size size, Size to) {
+    const Size last = size - 1;
+    pieces.push_back({&from, {0, 0}, size, to + 1});
+    for (int side : {0, 1}) {
+        pieces.push_back({&from, {side * last.x, 0}, {1, size.y}, {to.x + side * (size.x + 1), to.y + 1}});
+        pieces.push_back({&from, {0, side * last.y}, {size.x, 1}, {to.x + 1, to.y + side * (size.y + 1)}});
+        for (int other : {0, 1}) {
+            pieces.push_back({&from,
+                              {side * last.x, other * last.y},
+                              {1, 1},
+                              {to.x + side * (size.x + 1), to.y + other * (size.y + 1)}});
+        }
+    }
+}
+
+bool SpriteSheet::fitsTheSheet(Size size) const {
+    return float(size.x * size.y) <= std::max(screenPixels() / 3, 256.f * 256) &&
+           std::max(size.x, size.y) <= sheetWidth - 2;
 }
 
 SpriteSheet::Region SpriteSheet::regionOf(const SpriteRef& sprite, Vec2 shownPixels) {
@@ -110,8 +200,7 @@ SpriteSheet::Region SpriteSheet::store(const SpriteRef& sprite, float density, E
         const bool isSlow = sprite->isVector() && size.x * size.y >= pixelsWorthAThread;
         return std::async(isSlow ? std::launch::async : std::launch::deferred, &Sprite::pixels, sprite, density);
     };
-    if (float(size.x * size.y) <= std::max(screenPixels() / 3, 256.f * 256) &&
-        std::max(size.x, size.y) <= sheetWidth - 2) {
+    if (fitsTheSheet(size)) {
         entry.sheetPixels += (size.x + 2) * (size.y + 2);
         if (const std::optional<Size> corner = findRoom(size + 2)) {
             arrivals_.push_back({pixels(), &sheet_, *corner, size});
@@ -125,12 +214,23 @@ SpriteSheet::Region SpriteSheet::store(const SpriteRef& sprite, float density, E
 }
 
 void SpriteSheet::awaitPixels() {
-    for (Arrival& arrival : std::exchange(arrivals_, {})) {
-        Bitmap bitmap;
-        guarded([&] { bitmap = arrival.pixels.get(); });
-        if (bitmap.size != arrival.size) bitmap = Bitmap::filled(arrival.size, Color{}.withAlpha(0));
-        arrival.texture->write(arrival.corner, arrival.texture == &sheet_ ? padded(bitmap) : std::move(bitmap));
-    }
+    for (Arrival& arrival : std::exchange(arrivals_, {})) putIn(arrival);
+}
+
+bool SpriteSheet::takeFinishedPixels() {
+    std::erase_if(arrivals_, [this](Arrival& arrival) {
+        if (arrival.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+        putIn(arrival);
+        return true;
+    });
+    return !arrivals_.empty();
+}
+
+void SpriteSheet::putIn(Arrival& arrival) {
+    Bitmap bitmap;
+    guarded([&] { bitmap = arrival.pixels.get(); });
+    if (bitmap.size != arrival.size) bitmap = Bitmap::filled(arrival.size, Color{}.withAlpha(0));
+    arrival.texture->write(arrival.corner, arrival.texture == &sheet_ ? padded(bitmap) : std::move(bitmap));
 }
 
 std::optional<Size> SpriteSheet::findRoom(Size size) {

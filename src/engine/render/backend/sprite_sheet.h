@@ -23,8 +23,9 @@ public:
 
     SpriteSheet();
 
-    /// Call between pictures. It may start the sheet afresh: when the density has settled on a new value, when the
-    /// sheet ran full, or when it is cluttered with sprites that no longer show.
+    /// Call between pictures. It starts the sheet afresh when the density has settled on a new value. When the sheet
+    /// ran full, or when it is cluttered with sprites that no longer show, it keeps only those that the last picture
+    /// showed.
     void prepare(float pixelsPerUnit);
 
     /// Makes room now for a level with its panels, since growing takes longer than a frame may.
@@ -40,6 +41,9 @@ public:
     /// Call before drawing from any region. Large sprites that are new are turned into pixels side by side, on threads
     /// of their own.
     void awaitPixels();
+    /// Puts in the pixels that are done and makes those of small sprites, without waiting for the threads. Tells
+    /// whether any are still being made.
+    bool takeFinishedPixels();
 
 private:
     static constexpr std::array scales{2.f, 1.f, 0.5f, 0.25f, 0.125f};
@@ -61,9 +65,15 @@ private:
 
     std::size_t scaleFor(const Sprite& sprite, Vec2 shownPixels) const;
     float screenPixels() const;
+    bool fitsTheSheet(Size size) const;
     void growTo(int height);
+    /// Moves the pixels of what the last picture showed close together, rather than making them again. It needs little
+    /// memory besides, since it often comes when memory is at its peak.
+    void packShown();
+    static void addPadded(std::vector<gl::Texture::Piece>& pieces, const gl::Texture& from, Size size, Size to);
     Region store(const SpriteRef& sprite, float density, Entry& entry);
     std::optional<Size> findRoom(Size size);
+    void putIn(Arrival& arrival);
 
     gl::Texture sheet_;
     std::vector<int> skyline_;  ///< How far down each column of the sheet is taken.

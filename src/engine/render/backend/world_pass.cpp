@@ -54,6 +54,18 @@ void WorldPass::draw(const Camera& camera, Rect viewport) {
     drawSeeThrough();
 }
 
+void WorldPass::ready(const Camera& camera, Rect viewport) {
+    meshes_.forgetDeadResources();
+    lookThrough(camera, viewport.size());
+    collect(camera);
+    for (const QuadItem& picture : pictures_) {
+        quads_.add(picture.sprite, picture.quad, picture.blend, pixelsPerUnitAt(picture.quad[0].position));
+    }
+    solid_.clear();
+    seeThrough_.clear();
+    pictures_.clear();
+}
+
 void WorldPass::warmUp(std::span<const SpriteRef> textures) {
     for (const SpriteRef& texture : textures) guarded([&] { meshes_.textureOf(texture); });
 

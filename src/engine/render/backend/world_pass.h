@@ -18,6 +18,9 @@ public:
     /// Draws a speck in each way that there is, so that the driver compiles its shaders now and not in the middle of
     /// play, and readies the textures. It spoils the bound target.
     void warmUp(std::span<const SpriteRef> textures);
+    /// Readies the meshes, textures and pictures that `draw` would show, and draws nothing. The pictures are left in
+    /// the quad batch.
+    void ready(const Camera& camera, Rect viewport);
 
 private:
     struct MeshItem {
