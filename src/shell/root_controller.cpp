@@ -47,6 +47,8 @@ void MainCtr::startSystem() {
     records.init();
     records.loadGameSetting();
     records.loadDataFromLocal();
+    // The start scene's labels were written before the device's language was chosen.
+    Notificationcenter::getInstance().onNotification(EventID::GM_SWITCH);
     invokeAfter(0.1, [this] { _hideNativeSplash(); });
 
     if (Basic::isKobu) {
