@@ -1,6 +1,9 @@
 #include "core/basic.h"
 
+#include <fmt/format.h>
+
 #include "core/build_settings.h"
+#include "core/utils_log.h"
 #include "core/values.h"
 #include "engine/platform/screen.h"
 #include "native/andrio.h"
@@ -9,6 +12,18 @@ namespace {
 
 void takeText(const Json& record, std::string_view key, std::string& setting) {
     if (const Json& value = values::member(record, key); !value.is_null()) setting = values::toText(value);
+}
+
+/// A value that is no flag leaves the setting as it is: start-up must not end at a damaged record.
+void takeFlag(const Json& record, std::string_view key, bool& setting) {
+    const Json& value = values::member(record, key);
+    if (value.is_null()) return;
+    try {
+        setting = values::toFlag(value);
+    } catch (const std::invalid_argument& error) {
+        UtilsLog::log(fmt::format("The settings record's {:?} is no flag ({}), and {} stays", key, error.what(),
+                                  setting ? "true" : "false"));
+    }
 }
 
 }  // namespace
@@ -22,7 +37,7 @@ void Basic::init() {
     const Json settings = Andrio::getVerInfo();
     takeText(settings, "type", nativeType);
     takeText(settings, "pg_ver", VERSION);
-    if (const Json& variant = values::member(settings, "isKobu"); !variant.is_null()) isKobu = values::toFlag(variant);
+    takeFlag(settings, "isKobu", isKobu);
     takeText(settings, "appKey", appKey);
     takeText(settings, "appSecret", appSecret);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/build_settings.h"
 #include "core/local_save.h"
 #include "core/notification_center.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr int secondsPerDay = 86400;
 constexpr const char* uidKey = "uid";
+/// Far longer than any id a server gives out, and short enough to leave room in every message that carries it.
+constexpr std::size_t longestUid = 256;
 constexpr const char* lastRewardKey = "lastShowReward";
 
 Json builtIn() {
@@ -122,6 +126,11 @@ void OtherData::setGameSetting(const Json& game_settings) {
 }
 
 void OtherData::updateUid(const std::string& uid) {
+    if (uid.size() > longestUid) {
+        UtilsLog::log(fmt::format("The login's player id is {} characters long, and is not taken", uid.size()));
+        userid = getUid();
+        return;
+    }
     UtilsLog::log("登录返回的uid " + uid);
     if (uid.empty()) {
         userid = getUid();
@@ -132,7 +141,15 @@ void OtherData::updateUid(const std::string& uid) {
 }
 
 std::string OtherData::getUid() {
-    if (std::string stored = LocalSave::get().getItem(uidKey); !stored.empty()) userid = std::move(stored);
+    std::string stored = LocalSave::get().getItem(uidKey);
+    // Sent with every message, such an id would keep each of them, the login too, from ever leaving.
+    if (stored.size() > longestUid) {
+        UtilsLog::log(fmt::format("The stored player id is damaged ({} characters), and the next login asks anew",
+                                  stored.size()));
+        LocalSave::get().removeItem(uidKey);
+        stored.clear();
+    }
+    if (!stored.empty()) userid = std::move(stored);
     return userid;
 }
 

@@ -15,6 +15,7 @@
 #include "core/values.h"
 #include "data/other_data.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/log.h"
 #include "native/andrio.h"
 #include "net/login_answer.h"
 #include "net/network_socket.h"
@@ -179,6 +180,19 @@ void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
 }
 
 void NetWorkCtrl::resetReConnetCount() { Instance().reConnetCount = 0; }
+
+void NetWorkCtrl::reportLoginTrouble(const std::string& cause) {
+    NetWorkCtrl& self = Instance();
+    self.loginTrouble_ = cause;
+    if (!self.toldTroubles_.insert(cause).second) return;
+    engine::log::notice(fmt::format("Cannot log in at {}: {}. The game keeps trying every {} seconds.",
+                                    values::toText(member(self.parm, "host")), cause, reconnectMillis / 1000));
+}
+
+void NetWorkCtrl::clearLoginTrouble() {
+    Instance().loginTrouble_.clear();
+    Instance().toldTroubles_.clear();
+}
 
 bool NetWorkCtrl::keepsAnUpload() const {
     return std::ranges::any_of(msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,13 @@ public:
     static void onLoadingSucc(const std::string& loginSeq);
     static void resetReConnetCount();
 
+    /// Why the game could not log in at its last try, while it keeps trying; empty once a login has been answered.
+    static const std::string& loginTrouble() { return Instance().loginTrouble_; }
+    /// Keeps the cause for the loading screen, and tells whoever runs the game once for each cause, not at each retry.
+    static void reportLoginTrouble(const std::string& cause);
+    /// The server has answered a login.
+    static void clearLoginTrouble();
+
     /// Reads a text that the phone's side has encoded. A failure is logged and gives the text as far as it got.
     static std::string PubComDecode(std::string_view text);
 
@@ -65,4 +73,6 @@ private:
     void forgetAnswered(const std::string& number, bool succeeded);
 
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
+    std::string loginTrouble_;
+    std::set<std::string> toldTroubles_;
 };

@@ -21,6 +21,9 @@ namespace {
 using State = engine::WebSocket::State;
 using values::member;
 
+/// Our gateway's answer to a registration with a key that it does not know.
+constexpr const char* registrationRefused = "RF";
+
 void post(std::string_view event, std::initializer_list<Json> data = {}) {
     Notificationcenter::getInstance().onNotification(event, data);
 }
@@ -56,6 +59,7 @@ void NetWorkSocket::init(const Json& settings) {
 void NetWorkSocket::initScoket(const std::string& host) {
     UtilsLog::log("进入initScoket");
     if (socket) return;
+    hasOpened_ = false;
     socket = std::make_unique<engine::WebSocket>(host, [this](const auto& report) { onReport(report); });
 }
 
@@ -136,6 +140,7 @@ void NetWorkSocket::onReport(const engine::SocketReport& report) {
 
 void NetWorkSocket::OnOpen() {
     if (isOpen()) {
+        hasOpened_ = true;
         UtilsLog::log("initScoket socket 连接成功");
         post(EventID::EVENT_SOCKET_CONNECT);
     } else {
@@ -152,21 +157,46 @@ void NetWorkSocket::OnMessageRecv(const std::string& text) {
 
 void NetWorkSocket::OnBinaryRecv(const std::string& bytes) {
     engine::log::info(fmt::format("OnBinaryRecv: len={}", bytes.size()));
-    const std::string text = codec::validUtf8(Utils::InDeflate(Utils::unmidata(bytes, Basic::appSecret)));
-    if (text.empty()) return;
+    std::string text;
+    const auto read = [&] { text = codec::validUtf8(Utils::InDeflate(Utils::unmidata(bytes, Basic::appSecret))); };
+    if (!readOrRefuseLogin(read) || text.empty()) return;
     UtilsLog::log("收到的消息:" + text);
     dispatch(text);
 }
 
 void NetWorkSocket::dispatch(const std::string& text) {
-    text.front() == '{' ? dispatchAnswer(codec::parseJson(text)) : dispatchSystemFrame(text);
+    if (text.front() != '{') return dispatchSystemFrame(text);
+    Json answer;
+    if (readOrRefuseLogin([&] { answer = codec::parseJson(text); })) dispatchAnswer(answer);
+}
+
+bool NetWorkSocket::readOrRefuseLogin(const engine::Action& read) {
+    if (isSocketLoginSucc) {
+        read();
+        return true;
+    }
+    try {
+        read();
+        return true;
+    } catch (const std::exception& fault) {
+        refuseLogin(fmt::format("the answer to the login cannot be read ({})", fault.what()));
+        return false;
+    }
+}
+
+void NetWorkSocket::refuseLogin(const std::string& cause) {
+    UtilsLog::log("The login failed: " + cause);
+    NetWorkCtrl::reportLoginTrouble(cause);
+    onIOError();
 }
 
 void NetWorkSocket::dispatchSystemFrame(const std::string& text) {
     if (text.find('#') == text.npos) return;
     const std::string name = StringUtility::ParseStr(text, '#', 0);
     UtilsLog::log("socket 系统分发: " + name);
-    if (name == EventID::EVENT_HEARBEAT) {
+    if (name == registrationRefused) {
+        refuseLogin("the gateway refused the device (" + StringUtility::ParseStr(text, '#', 1) + ")");
+    } else if (name == EventID::EVENT_HEARBEAT) {
         post(name, {Json::array({text})});
     } else if (name == EventID::BC_OFFLINE) {
         post(name, {Json::array({StringUtility::ParseStr(text, '#', 1)})});
@@ -178,14 +208,26 @@ void NetWorkSocket::dispatchSystemFrame(const std::string& text) {
 void NetWorkSocket::dispatchAnswer(const Json& answer) {
     const std::string status = values::toText(member(answer, "status"));
     UtilsLog::log("返回状态码:" + status);
-    if (status != "200") return;
+    if (status != "200") {
+        // Kept messages go out only after a login, so until then an answer of any kind is the login's.
+        if (!isSocketLoginSucc) refuseLogin(fmt::format("the gateway refused the login (status {})", status));
+        return;
+    }
 
     const Json& body = member(answer, "body");
     if (LoginAnswer::isOne(body) && body.contains("seq")) {
-        isSocketLoginSucc = LoginAnswer::read(body).logsIn();
+        const LoginAnswer login = LoginAnswer::read(body);
+        isSocketLoginSucc = login.logsIn();
         if (isSocketLoginSucc) {
             NetWorkCtrl::resetReConnetCount();
             openHeart();
+        }
+        if (login.verdict != LoginAnswer::Verdict::Refused) {
+            NetWorkCtrl::clearLoginTrouble();
+        } else if (!login.error.empty()) {
+            NetWorkCtrl::reportLoginTrouble("the server refused the login (" + login.error + ")");
+        } else {
+            NetWorkCtrl::reportLoginTrouble("the answer to the login cannot be read");
         }
     }
     NetWorkCtrl::onMessage(body);
@@ -202,6 +244,11 @@ void NetWorkSocket::OnError(const std::string& text, int status) {
     std::string error = text.empty() ? "Unknown Error " : text;
     if (status != 0) error = fmt::format("Unknown Error Status Code from Server: {} and Message: {}", status, text);
     engine::log::warning(fmt::format("OnError: error occured: {}\n", error));
+    if (!hasOpened_) {
+        NetWorkCtrl::reportLoginTrouble(status == 0
+                                            ? (text.empty() ? "the connection failed" : text)
+                                            : fmt::format("the gateway refused the connection ({} {})", status, text));
+    }
     disposeSocket();
     post(EventID::EVENT_IO_ERROR);
     UtilsLog::log("socket 连接错误");

@@ -8,6 +8,7 @@
 #include "core/codec/json.h"
 #include "core/delayed_process.h"
 #include "core/handlers.h"
+#include "engine/action.h"
 
 namespace engine {
 class WebSocket;
@@ -96,9 +97,15 @@ private:
     /// Subscribes in place of any earlier subscription, so that reconnects do not pile them up.
     void onAfresh(std::string_view eventName, std::string_view methodName);
     void withdrawDropHandlers();
+    /// Until the login has been answered, whatever comes can only be its answer. One that cannot be read is a
+    /// refusal, so that the login is tried again; later, the error is the callback's as usual.
+    bool readOrRefuseLogin(const engine::Action& read);
+    /// Tells why, and drops the connection, whose reconnect tries again in its own time.
+    void refuseLogin(const std::string& cause);
     void dispatch(const std::string& text);
     void dispatchSystemFrame(const std::string& text);
     void dispatchAnswer(const Json& answer);
 
     DelayedProcess<> delayedProcess;  ///< The heartbeat's timer.
+    bool hasOpened_ = false;          ///< The current socket has been open, so a failure is no unreachable server.
 };

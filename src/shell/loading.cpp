@@ -9,6 +9,7 @@
 #include "game/level/game_manager.h"
 #include "native/ads/ad_data.h"
 #include "native/andrio.h"
+#include "net/network_ctrl.h"
 #include "net/server_logic.h"
 #include "shell/root_controller.h"
 
@@ -27,6 +28,7 @@ void Loading::onStart() {
 }
 
 void Loading::onFrame() {
+    serverNotice->setActive(!isLoginSuc && !NetWorkCtrl::loginTrouble().empty());
     if (login_pro < (isLoginSuc ? fullBar : waitingPoint)) {
         ++login_pro;
         loasingBar->setFill(float(login_pro) / fullBar);

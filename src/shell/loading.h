@@ -17,6 +17,8 @@ public:
     /// The phase pictures; at most one shows.
     engine::Ref<engine::Image> image, image1, image2, image3, image4, image5, image6, image7;
     int eventloding = 0;  ///< The step that was last reported.
+    /// Shown while the login fails and is tried again.
+    engine::ObjectRef serverNotice;
 
     /// The flag is not looked at: the game goes on even when the server has ordered a delay.
     void loginCallback(engine::Ref<engine::Component> loginsucc, bool update);

@@ -49,6 +49,8 @@ void MainCtr::startSystem() {
     records.loadGameSetting();
     records.loadDataFromLocal();
     PendingOrder::restore();
+    // The start scene's labels were written before the device's language was chosen.
+    Notificationcenter::getInstance().onNotification(EventID::GM_SWITCH);
     invokeAfter(0.1, [this] { _hideNativeSplash(); });
 
     if (Basic::isKobu) {

@@ -65,6 +65,13 @@ TEST(Basic, TakesWhatTheNativeRecordsHoldAndKeepsTheRest) {
     Basic::init();
     EXPECT_TRUE(Basic::isBrowser());
 
+    // An unreadable flag keeps its built-in value, and costs nothing that follows it.
+    support::defineNativeRecords({{"langCode", "es"}}, {{"isKobu", "yes"}, {"appKey", "987654321"}});
+    EXPECT_NO_THROW(Basic::init());
+    EXPECT_FALSE(Basic::isKobu);
+    EXPECT_EQ(Basic::appKey + " " + Basic::langCode, "987654321 es");
+    EXPECT_EQ(support::timesLogged(R"("isKobu" is no flag)"), 1);
+
     support::defineNativeRecords({{"langCode", "pt"}, {"currency", "BRL"}},
                                  {{"type", "android"}, {"isKobu", "True"}, {"appKey", 123456789}, {"pg_ver", nullptr}});
     Basic::init();

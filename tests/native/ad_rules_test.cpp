@@ -163,6 +163,7 @@ TEST_F(AdRules, WhereTheSdkIsNotAskedRequestsEndAtOnceAndTheMusicPlaysOn) {
         EXPECT_FALSE(music.isMuted());
     }
     EXPECT_THAT(plugin.takeCalls(), IsEmpty());
+    EXPECT_THAT(app.events("AD_Loadingfail"), IsEmpty()) << "nothing failed to load";
 }
 
 TEST_F(AdRules, MusicThatThePlayerSwitchedOffStaysOff) {
@@ -177,14 +178,15 @@ TEST_F(AdRules, AnInterstitialIsDueByWeightModeAndLevel) {
         std::vector<const char*> placements;
         bool rewardMode;
         int level, weight;
-        bool isDue;
+        bool isDue, isKobu = true;
     } cases[] = {
         {{"giveup2"}, false, 5, 40, true},   {{"giveup2", "giveup2"}, true, 5, 80, false},
         {{"basic"}, true, 5, 100, true},     {{"basic", "box", "boxenter", "giveup1"}, false, 4, 400, false},
-        {{"login", ""}, false, 9, 0, false},
+        {{"login", ""}, false, 9, 0, false}, {{"basic", "giveup2"}, false, 9, 140, false, false},
     };
     for (const auto& row : cases) {
         weight() = 0;
+        Basic::isKobu = row.isKobu;
         CardData::isKRQ_OPEN = row.rewardMode;
         Game::LevelManager::setCompletedLevel(row.level);
         for (const char* placement : row.placements) Andrio::AddInterValue(placement);
@@ -235,6 +237,8 @@ TEST_F(AdRules, TheStartUpInterstitialNeedsTenLevelsAndADayWithoutVideos) {
     Andrio::tryOpenLoginInterAd("login");
     EXPECT_THAT(app.events("Ad_Inter_Login"), ElementsAre(R"({"display":"noneed"})", R"({"display":"succ"})",
                                                           R"({"display":"noneed"})", R"({"display":"fail"})"));
+    Basic::isKobu = false;
+    EXPECT_FALSE(Andrio::NeedOpenLoginInterAd("Login")) << "the build without the SDK has none to show";
 }
 
 }  // namespace

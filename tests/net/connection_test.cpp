@@ -246,6 +246,23 @@ TEST_F(Connection, SurvivesGarbageAndTruncatedAndOversizedFramesWithNothingLost)
     EXPECT_TRUE(settles());
 }
 
+TEST_F(Connection, ALoginAnswerThatCannotBeReadIsADrop) {
+    gateway.loginAnswer = nullptr;
+    gateway.connectGame();
+    const std::string answer = R"({"status":"200","body":{"type":"S2C_reg_login","seq":"1","data":{}}})";
+    const std::string frame = toFrame(answer);
+    for (const std::string& bytes :
+         {std::string("\xff\x00garbage", 9), frame.substr(0, frame.size() - 3), toFrame(answer.substr(0, 40))}) {
+        const int before = gateway.connections;
+        gateway.sendBinary(bytes);
+        gateway.awaitLogin();
+        EXPECT_EQ(gateway.connections, before + 1) << testing::PrintToString(bytes);
+    }
+
+    gateway.answer(gateway.messages("C2S_reg_login").back(), gateway.welcome());
+    EXPECT_TRUE(settles());
+}
+
 TEST_F(Connection, APauseOrderIsKeptToTheSecond) {
     gateway.connectGame();
     const std::pair<const char*, double> orders[] = {

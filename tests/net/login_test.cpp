@@ -194,6 +194,19 @@ TEST_F(Login, AnUpdateAnswerLetsThePlayerInAndTheServersCopySurvivesIt) {
     expectTheServersCopyToSurvive();
 }
 
+TEST_F(Login, APlayerIdTooLongToBeSentIsTakenAsDamaged) {
+    LocalSave::get().setItem("uid", std::string(10240, '7'));
+    gateway.connectGame();
+    EXPECT_THAT(loginCallbacks(), ElementsAre(true));
+    EXPECT_EQ(gateway.messages("C2S_reg_login").at(0)["data"]["info"]["uid"], "");
+    EXPECT_EQ(LocalSave::get().getItem("uid"), "player-1");
+
+    gateway.loginAnswer = gateway.welcome({{"uid", std::string(10240, '8')}});
+    gateway.dropAndAwaitLogin();
+    EXPECT_EQ(OtherData::getUid(), "player-1");
+    EXPECT_TRUE(settles());
+}
+
 TEST_F(Login, DamagedSettingsRecordsAndCountriesDoNotHoldItUp) {
     gateway.loginAnswer = gateway.welcome(Json::parse(R"({"game_settings_info": {"hash": "h", "zip": "not packed"},
         "preferences": {"LocalData": "{broken"}, "local": {"US": {"local": "en_US"}}})"));

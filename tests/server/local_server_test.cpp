@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "core/basic.h"
 #include "core/codec/compression.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
@@ -130,6 +131,27 @@ TEST_F(LocalServer, ADamagedRecordOnTheServerLeavesTheDeviceItsOwn) {
     RedeemAward::updateCoidNumber(1);
     ASSERT_TRUE(settles());
     EXPECT_EQ(uploaded()["RedeemAward"]["allCoin"], 751) << "the server holds the device's records again";
+}
+
+TEST_F(LocalServer, AGameWithTheWrongKeyOrSecretIsToldWhyAndKeepsTrying) {
+    engine::preferences::open(folder.path());
+    local.emplace(server::Settings{folder.path()});
+    const server::Credentials right = local->gateway.credentials();
+    const std::pair<server::Credentials, const char*> cases[] = {
+        {{"100000000", right.appSecret}, "refused the device"},
+        {{right.appKey, std::string(32, 'x')}, "refused the login (status 403)"},
+    };
+    beginLogin(local->gateway.url(), cases[0].first);
+    for (const auto& [credentials, cause] : cases) {
+        Basic::appKey = credentials.appKey;
+        Basic::appSecret = credentials.appSecret;
+        const int drops = NetWorkCtrl::Instance().reConnetCount;
+        EXPECT_TRUE(runUntil([&] { return NetWorkCtrl::Instance().reConnetCount >= drops + 2; }, 12)) << cause;
+        EXPECT_THAT(NetWorkCtrl::loginTrouble(), testing::HasSubstr(cause));
+    }
+    Basic::appSecret = right.appSecret;
+    EXPECT_TRUE(settles());
+    EXPECT_EQ(NetWorkCtrl::loginTrouble(), "");
 }
 
 TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {

@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 
-#include <gtest/gtest.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "net/network_ctrl.h"
 #include "support/connection.h"
+#include "support/text_faults.h"
 #include "support/whole_game.h"
 
 namespace {
@@ -66,6 +70,27 @@ TEST_F(LoadingScreen, ShowsWhyALoginWasRefusedAndTriesAgain) {
               0);
 }
 
+TEST_F(LoadingScreen, SaysWhenTheGatewayRefusesTheLoginAndTellsStderrOnce) {
+    testing::internal::CaptureStderr();
+    for (int refusal = 0; refusal < 3; ++refusal) {
+        gateway.awaitLogin();
+        EXPECT_EQ(gateway.connections, refusal + 1);
+        gateway.sendText(R"({"status":"403"})");
+        support::runFrames(2);
+        EXPECT_TRUE(drive::isVisible("ServerNotice")) << refusal;
+    }
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, testing::HasSubstr(gateway.url()));
+    EXPECT_THAT(told, testing::HasSubstr("403"));
+    EXPECT_EQ(loading->login_pro, 50);
+
+    gateway.loginAnswer = gateway.welcome();
+    gateway.awaitLogin();
+    EXPECT_FALSE(drive::isVisible("ServerNotice"));
+    game->enterMain();
+}
+
 TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
     EXPECT_EQ(phasesShown(), "");
     loading->isLoginSuc = true;
@@ -78,5 +103,52 @@ TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
         EXPECT_EQ(phasesShown(), picture) << points;
     }
 }
+
+}  // namespace
+
+namespace {
+
+/// The start scene in one language, facing an address where nothing listens.
+struct Language {
+    const char *code, *noticeWord, *loading;
+};
+
+class UnreachableServer : public testing::TestWithParam<Language> {
+protected:
+    UnreachableServer() {
+        setenv("COMETPOP_APP_KEY", support::ScriptedGateway::credentials.appKey.c_str(), 1);
+        setenv("COMETPOP_APP_SECRET", support::ScriptedGateway::credentials.appSecret.c_str(), 1);
+        options.server = support::ScriptedGateway().url();
+        options.phone.locale = phone::Locale::parse(GetParam().code);
+        options.window = {540, 960};
+    }
+
+    app::Options options;
+};
+
+TEST_P(UnreachableServer, TheLoadingScreenSaysSoInThePlayersLanguageWhileTheGameKeepsTrying) {
+    testing::internal::CaptureStderr();
+    support::WholeGame game(options);
+    ASSERT_TRUE(drive::waitUntil([] { return drive::isVisible("ServerNotice"); }, 2));
+    support::runSeconds(16);
+    EXPECT_TRUE(drive::isVisible("ServerNotice"));
+    EXPECT_GE(NetWorkCtrl::Instance().reConnetCount, 4);
+    EXPECT_THAT(drive::textOf("ServerNotice"), testing::HasSubstr(GetParam().noticeWord));
+    EXPECT_EQ(drive::textOf("LoadingText"), GetParam().loading);
+    EXPECT_THAT(support::textFaults(), testing::IsEmpty());
+    game.keepShot(fmt::format("{}-loading-no-server", GetParam().code));
+
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, testing::HasSubstr(options.server));
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreachableServer,
+                         testing::Values(Language{"en", "server", "Loading..."},
+                                         Language{"es", "servidor", "Cargando..."},
+                                         Language{"pt_BR", "servidor", "Carregando..."},
+                                         Language{"id", "Server", "Memuat..."}),
+                         [](const auto& language) { return std::string(language.param.code); });
 
 }  // namespace

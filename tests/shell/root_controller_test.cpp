@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/basic.h"
+#include "core/codec/text_cipher.h"
 #include "core/global.h"
+#include "data/local_data.h"
 #include "engine/frame.h"
 #include "engine/platform/log.h"
 #include "engine/scene/resources.h"
@@ -43,6 +46,21 @@ TEST(RootController, LeavesTheSdkAloneInThePlainVariant) {
     game.enterMain();
     EXPECT_EQ(timesLogged(splashHidden), 1);
     EXPECT_EQ(timesLogged(bannerClosed), 0);
+}
+
+TEST(RootController, StartsUpThroughADamagedSettingsRecord) {
+    drive::ScratchFolder folder;
+    app::Options options;
+    options.dataFolder = folder.path();
+    app::Application game(options);
+    support::FakeJavaClass phone(support::appClass);
+    phone.answer("loadData", codec::encodeNativeText(R"({"type": "desktop", "isKobu": "sometimes"})"));
+
+    drive::wait(0.2);
+    EXPECT_EQ(timesLogged(splashHidden), 1);
+    EXPECT_FALSE(LocalData::Instance().allTagInfo.empty());
+    EXPECT_FALSE(Basic::isKobu);
+    EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
 TEST(RootController, HearsAnInviteCodeAfterItsSceneHasGone) {

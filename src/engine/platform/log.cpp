@@ -59,13 +59,13 @@ void tell(const Listener& listener, Level level, std::string_view text) {
     hearing = now.outer;
 }
 
-void write(Level level, std::string_view text) {
+void write(Level level, std::string_view text, bool isForStderr = false) {
     Log& log = theLog();
     if (level >= Level::Error) ++log.errors;
 
     std::unique_lock lock(log.lock);
     if (log.file) log.file->log(fileLevel(level), spdlog::string_view_t(text.data(), text.size()));
-    if (log.verbose || level >= Level::Error) toStderr(text);
+    if (log.verbose || isForStderr || level >= Level::Error) toStderr(text);
     const auto listeners = log.listeners;
     lock.unlock();
 
@@ -90,6 +90,7 @@ void open(const std::filesystem::path& folder, bool verbose) {
 
 void info(std::string_view text) { write(Level::Info, text); }
 void warning(std::string_view text) { write(Level::Warning, text); }
+void notice(std::string_view text) { write(Level::Warning, text, true); }
 void error(std::string_view text) { write(Level::Error, text); }
 void exception(const std::exception& uncaught) { write(Level::Exception, uncaught.what()); }
 

@@ -16,6 +16,8 @@ void open(const std::filesystem::path& folder, bool verbose);
 
 void info(std::string_view text);
 void warning(std::string_view text);
+/// A warning for whoever runs the program, so it goes to stderr as well. It is no error.
+void notice(std::string_view text);
 void error(std::string_view text);
 void exception(const std::exception& uncaught);
 

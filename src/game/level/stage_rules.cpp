@@ -100,7 +100,7 @@ void HGameController::OnStageStartPlay(Stage& stage) {
     currentStage = stage;
     isStagePlaying = true;
     // With a slow drain, invincible mode outlasts the travel, and must then hold for these enemies too.
-    if (player().isGod) player().applyModeTo(stage.enemyGroup());
+    if (player().isGod) player().applyModeTo(stage);
 }
 
 void HGameController::OnTileDestroy(bool isDiamondOrBox) {

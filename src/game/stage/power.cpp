@@ -17,7 +17,7 @@ using engine::clock::playTime;
 
 bool hasPassed(float seconds, double since) { return playTime() - since >= seconds - HPlayer::timeSlack; }
 
-EnemyGroup& enemiesInPlay() { return HGameController::instance().currentStage->enemyGroup(); }
+Stage& stageInPlay() { return *HGameController::instance().currentStage; }
 
 }  // namespace
 
@@ -73,18 +73,20 @@ void HPlayer::OnGodActive() {
     beginGodTime = playTime();
     GodGlowEffect->play();
     HGameManager::instance().OnPlayerGodActiveCallback();
-    applyModeTo(enemiesInPlay());
+    applyModeTo(stageInPlay());
 }
 
 void HPlayer::OnGodInactive() {
     isBeginFlash = false;
     GodGlowEffect->stop();
     HGameManager::instance().OnPlayerGodInactiveCallback();
-    applyModeTo(enemiesInPlay());
+    applyModeTo(stageInPlay());
 }
 
-void HPlayer::applyModeTo(EnemyGroup& enemies) const {
-    enemies.SetEnemyCollisible(!isGod);
+void HPlayer::applyModeTo(const Stage& stage) const {
+    // The end of invincible mode may come while a cleared stage's enemies are still leaving.
+    EnemyGroup& enemies = stage.enemyGroup();
+    enemies.SetEnemyCollisible(!isGod && stage.CurrentState != Stage::State::Finish);
     enemies.SetEnemyColor(isGod ? GodColor : NormalColor);
 }
 
@@ -124,7 +126,7 @@ void HPlayer::flashWarning() {
         flashTime = playTime();
     }
     if (!hasPassed(flashRate(), flashTime)) return;
-    enemiesInPlay().SetEnemyColor(isFlashNormalColor ? NormalColor : GodColor);
+    stageInPlay().enemyGroup().SetEnemyColor(isFlashNormalColor ? NormalColor : GodColor);
     flashTime = playTime();
     isFlashNormalColor = !isFlashNormalColor;
 }

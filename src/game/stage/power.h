@@ -13,7 +13,7 @@ namespace Game {
 class Player;
 }
 
-class EnemyGroup;
+class Stage;
 
 namespace Nimbrel {
 
@@ -65,8 +65,8 @@ public:
     /// Only at full power.
     void ActiveGodMode();
     void TestActiveGodMode();
-    /// Makes a stage's enemies harmless or dangerous, as the mode now stands.
-    void applyModeTo(EnemyGroup& enemies) const;
+    /// Makes a stage's enemies harmless or dangerous, as the mode now stands. A cleared stage's stay harmless.
+    void applyModeTo(const Stage& stage) const;
 
     void TryFire();
     void EndFire();

@@ -95,6 +95,13 @@ void endVideo(bool isRewarded) {
 
 void endInterstitial() { std::exchange(Andrio::InterSuc, {})(); }
 
+/// This build has no videos. The request fails at once, and quietly: nothing failed to load.
+void refuseVideo() {
+    UtilsLog::log("This build has no videos");
+    returnToGame();
+    endVideo(false);
+}
+
 }  // namespace
 
 bool AdCtr::asksSdk() { return Basic::isKobu && !Basic::tmpDebug; }
@@ -106,7 +113,7 @@ void AdCtr::reportInterstitial(const std::string& event, const std::string& plac
 void AdCtr::openVedioAd() {
     bReward = true;
     if (Basic::tmpDebug) return;
-    if (!Basic::isKobu) return VideoFail();
+    if (!Basic::isKobu) return refuseVideo();
 
     showBusyOverlay();
     VideoCounts counts;

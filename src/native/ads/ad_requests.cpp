@@ -77,7 +77,8 @@ int Andrio::maxInters() { return Global::showAward() ? GameConfig::interMaxRewar
 bool Andrio::isInterShow() {
     const int weight = ad_counts::get(ad_counts::interWeight);
     logFigure("interShowValue:", weight);
-    return weight >= maxInters() && OtherData::gameCurrentLevel() >= GameConfig::interNewUser();
+    // Only the build with the SDK has interstitials; elsewhere the weight would only grow, and hold the panels up.
+    return Basic::isKobu && weight >= maxInters() && OtherData::gameCurrentLevel() >= GameConfig::interNewUser();
 }
 
 void Andrio::tryOpenCommonInterAd(const std::string& placement, engine::Action callback, const Target& target) {
@@ -108,7 +109,8 @@ bool Andrio::NeedOpenLoginInterAd(const std::string& /*source*/) {
     logFigure("登录插屏：当前时间：", now);
     logFigure("登录插屏：需要间隔时间：", GameConfig::interOldUserInterval());
 
-    const bool isDue = level >= GameConfig::Loading_interval() && now - lastVideo >= GameConfig::interOldUserInterval();
+    const bool isDue = Basic::isKobu && level >= GameConfig::Loading_interval() &&
+                       now - lastVideo >= GameConfig::interOldUserInterval();
     UtilsLog::log(isDue ? "登录插屏：需要播放" : "登录插屏：不需要播放");
     return isDue;
 }

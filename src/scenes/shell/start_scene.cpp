@@ -52,6 +52,12 @@ void loadingBar(kit::Node canvas) {
                             {.at = {0, -14}, .image = fmt::format("loading_phase_{}", index)});
     };
     auto& loading = bar.object().add<Loading>();
+    // Over the clouds and clear of the bar, while the server cannot be reached.
+    auto& notice = kit::plate(canvas, "ServerNotice",
+                              {.at = {0, -630}, .size = {900, 168}, .color = kit::palette::night.withAlpha(0.8f)});
+    kit::number(notice, "Text", {.size = 40, .box = {820, 130}, .key = "ServerUnreachable"});
+    notice.object().setActive(false);
+    loading.serverNotice = notice.object();
     loading.image = phase(0);
     loading.image1 = phase(1);
     loading.image2 = phase(2);

@@ -88,6 +88,18 @@ TEST_F(Power, InvincibleModeThatOutlastsTheTravelHoldsAtTheNextStage) {
     EXPECT_EQ(level().CompletedLevel(), 1);
 }
 
+TEST_F(Power, AClearedStagesEnemiesStayHarmlessWhenInvincibleModeEndsAsTheyLeave) {
+    breakTiles(10);
+    ASSERT_TRUE(power().isGod);
+    ASSERT_TRUE(support::runUntil([] { return power().Power <= 2 * power().GodLoseValue; }));
+    Stage& cleared = stage();
+    breakDownTo(0);
+    ASSERT_TRUE(support::runUntil([] { return !power().isGod; }));
+    EXPECT_EQ(&stage(), &cleared);
+    EXPECT_TRUE(looksDangerous());
+    EXPECT_FALSE(isDangerous());
+}
+
 TEST_F(Power, TheSpaceKeyNeedsDeveloperRights) {
     for (const bool isDeveloper : {false, true}) {
         OtherData::gm_user = isDeveloper;
