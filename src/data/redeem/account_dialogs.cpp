@@ -19,7 +19,8 @@
 void SelectGamePanelView::onWake() {
     for (int i = 0; i < scrollContent->childCount(); ++i) {
         auto& toggle = scrollContent->child(i).get<engine::Toggle>();
-        toggle.onChanged.add(this, [this, &toggle, i](bool) { onToggled(toggle, GameData::firstGameId + i); });
+        toggle.onChanged.add(this, [this, &toggle, i](bool) { onToggled(toggle, shownGames_.at(i)); });
+        shownGames_.push_back(GameData::firstGameId + i);
     }
     instance = this;
 }
@@ -45,26 +46,31 @@ void SelectGamePanelView::StartView(bool first, const std::string& askedBy, cons
     m_BtnConfirm->image().sprite = first ? btnOff : btnRed;
     m_BtnCancel->object().setActive(!first);
     txtHint->object().setActive(false);
-    if (!first) preselect();
     showGames(gameArray);
+    if (!first) preselect();
 }
 
 void SelectGamePanelView::preselect() {
     const int earlierPick = m_gameID;
-    const std::int64_t index =
-        (earlierPick != 0 ? earlierPick : values::toLong(GameData::Info["gameType"])) - GameData::firstGameId;
+    const int game = earlierPick != 0 ? earlierPick : int(values::toLong(GameData::Info["gameType"]));
+    const auto shown = std::ranges::find(shownGames_, game);
+    const std::int64_t index = shown - shownGames_.begin();
     UtilsLog::log(fmt::format("游戏类型 : {}", earlierPick));
     UtilsLog::log(fmt::format("游戏类型 : {}", index));
-    if (index >= 0 && index < std::ssize(m_ToggList)) m_ToggList[index]->setOn(true);
+    if (shown != shownGames_.end()) m_ToggList[index]->setOn(true);
     if (earlierPick == 0) txtHint->object().setActive(false);
 }
 
 void SelectGamePanelView::showGames(const Json& gameArray) {
     // With no game to pick, the first choice could never be left.
     const bool isListed = gameArray.is_array() && !gameArray.empty();
-    for (size_t i = 0; i < m_ToggList.size(); ++i) {
+    for (size_t i = 0; i < m_ToggList.size() && i < shownGames_.size(); ++i) {
         engine::Object& toggle = m_ToggList[i]->object();
         toggle.setActive(!isListed || i < gameArray.size());
+        // A toggle stands for the game that it shows, whatever its place in the template; a hidden one for none.
+        shownGames_[i] = !isListed           ? GameData::firstGameId + int(i)
+                         : toggle.isActive() ? int(values::toLong(gameArray[i]))
+                                             : 0;
         if (!isListed || !toggle.isActive()) continue;
         toggle.get<engine::Image>("Background").sprite = redeem::picture(Config::icon, gameArray[i]);
         toggle.get<engine::Text>("Label").setText(getGameName(values::toText(gameArray[i])));

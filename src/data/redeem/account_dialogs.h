@@ -16,7 +16,7 @@ class SelectGamePanelView : public AnimationViewBase {
 public:
     static inline engine::Ref<SelectGamePanelView> instance;
 
-    engine::ObjectRef scrollContent;  ///< One toggle for each game, in the order of their ids.
+    engine::ObjectRef scrollContent;  ///< One toggle for each game, named by the ids in order.
     /// The confirm button's looks: after and before the first pick, and when choosing again.
     engine::SpriteRef btnImg, btnOff, btnRed;
     std::vector<engine::Ref<engine::Toggle>> m_ToggList;
@@ -41,6 +41,8 @@ private:
     void onToggled(engine::Toggle& toggle, int game);
     void preselect();
     void showGames(const Json& gameArray);
+
+    std::vector<int> shownGames_;  ///< The game of each toggle, in their order.
 };
 
 /// Takes the player's account name in that game. The field keeps its text from one opening to the next.

@@ -221,4 +221,21 @@ TEST_F(Redemption, ChoosingAnotherGameRebuildsTheScreenThatAsked) {
     EXPECT_FALSE(isVisible("CardItem#7"));
 }
 
+TEST_F(Redemption, EachToggleOfTheGameChoiceStandsForTheGameItShows) {
+    GameController::gameList = Json::array({101, 103, 105});
+    go("Button_Apply");
+    go("CallOpenGameSelect");
+    wait(0.5);
+    EXPECT_FALSE(isVisible("scrollContent/104"));
+    go("scrollContent/102");
+    go("m_BtnConfirm");
+    wait(0.5);
+    EXPECT_EQ(GameData::Info["gameType"], 103) << "the second toggle shows the server's second game";
+
+    go("CallOpenGameSelect");
+    wait(0.5);
+    EXPECT_TRUE(visible("scrollContent/102").get<engine::Toggle>().isOn()) << "and is the one chosen again";
+    EXPECT_FALSE(visible("scrollContent/103").get<engine::Toggle>().isOn());
+}
+
 }  // namespace
