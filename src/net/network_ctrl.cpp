@@ -33,6 +33,10 @@ constexpr int defaultPauseSeconds = 3600;
 bool isLogin(const Json& message) { return member(message, "type") == "C2S_reg_login"; }
 bool isUpload(const Json& message) { return member(message, "type") == "C2S_preference"; }
 
+/// The server took nothing of the message, for a while that passes, and asks for it again. An "err" alone is a refusal,
+/// which ends the message.
+bool asksForItAgain(const Json& body) { return member(body, "retry") == true && !LoginAnswer::isOne(body); }
+
 Json connectionSettings() {
     Json settings = Andrio::getVerInfo();
     if (!settings.contains("host")) {
@@ -147,6 +151,7 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (!body.contains("seq")) return;
     NetWorkCtrl& self = Instance();
     const std::string number = values::toText(body["seq"]);
+    if (asksForItAgain(body)) return self.sendAgainLater(number);
     self.forgetAnswered(number, member(body, "err").is_null());
     if (LoginAnswer::isOne(body)) {
         if (isNetValid()) {
@@ -169,6 +174,14 @@ void NetWorkCtrl::forgetAnswered(const std::string& number, bool succeeded) {
         const bool isSuperseded = isUpload(older) && older["data"]["key"] == message["data"]["key"];
         kept = isSuperseded ? msgBuffer.erase(kept) : std::next(kept);
     }
+}
+
+/// Kept messages go again after a login, so the game logs in again after the pause of a drop. Nobody hears of the
+/// answer: to those who wait for one, the message is still on its way.
+void NetWorkCtrl::sendAgainLater(const std::string& number) {
+    if (!msgBuffer.contains(number)) return;
+    UtilsLog::log(fmt::format("The server asks for message {} again, after the next login", number));
+    if (isNetValid()) onDropLine();
 }
 
 void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {

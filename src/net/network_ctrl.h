@@ -43,6 +43,8 @@ public:
     /// The gateway's pause order: a list whose first text ends in "@" and the seconds. Without them, an hour.
     static void onOffline(const Json& params);
 
+    /// An answer ends its kept message and is posted, unless it has "retry" true: then the server took nothing of the
+    /// message, which stays kept and goes again after a new login.
     static void onMessage(const Json& body);
     /// Sends every kept message but the login itself, oldest first.
     static void onLoadingSucc(const std::string& loginSeq);
@@ -71,6 +73,7 @@ public:
 private:
     void transmit(const Json& message);
     void forgetAnswered(const std::string& number, bool succeeded);
+    void sendAgainLater(const std::string& number);
 
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
     std::string loginTrouble_;

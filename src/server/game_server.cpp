@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,11 @@ std::string deviceKey(std::string_view device) { return fmt::format("device/{}",
 
 std::int64_t now() { return engine::clock::unixMillis() / 1000; }
 
+/// The store could not take a change to disk, so the change is undone and the message may come again.
+struct Unkept : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// An answer holds a record's values at most this much deeper than the record does, beside this much of its own.
 constexpr int answerLevels = 4;
 constexpr std::size_t answerValues = 1'000, answerBytes = 64 << 10;
@@ -46,8 +52,29 @@ void checkServable(std::string_view text) {
     }
 }
 
-/// The stored record, with any member that it lacks from a new one. Raises for a record that is damaged.
-Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now) {
+/// A receipt that the repeat rule can read: the message with its type, and the answer that it got.
+bool isReadable(const Json& receipt) {
+    if (!receipt.is_object()) return false;
+    const Json& message = receipt.contains("message") ? receipt["message"] : Json();
+    return message.is_object() && message.contains("type") && message["type"].is_string() &&
+           receipt.contains("answer") && receipt["answer"].is_object();
+}
+
+/// Removes the receipts that cannot be read, and returns how many there were. Without them, a repeat of their messages
+/// would take effect again, but a player whose every message fails would lose far more.
+std::size_t dropUnreadableReceipts(Json& record) {
+    if (!record.contains("receipts")) return 0;
+    Json& receipts = record["receipts"];
+    if (!receipts.is_array()) {
+        record.erase("receipts");
+        return 1;
+    }
+    return std::erase_if(receipts.get_ref<Json::array_t&>(), [](const Json& receipt) { return !isReadable(receipt); });
+}
+
+/// The stored record, with any member that it lacks from a new one, and without the receipts that cannot be read.
+/// Raises for a record that is damaged otherwise.
+Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now, std::size_t* dropped = nullptr) {
     if (text.size() > codec::maxInflatedBytes) throw std::length_error("it is larger than any frame");
     const Json stored = codec::parseJson(text);
     if (!stored.is_object()) throw std::domain_error("it is no record");
@@ -55,6 +82,8 @@ Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now)
     record.update(stored);
     checkPlayer(record);
     if (record["uid"] != uid) throw std::domain_error("it names another player");
+    const std::size_t unreadable = dropUnreadableReceipts(record);
+    if (dropped) *dropped = unreadable;
     return record;
 }
 
@@ -73,10 +102,16 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
     Json record = newPlayer(uid, now());
     if (const auto* text = store_.find<std::string>(playerKey(uid))) {
         try {
-            Json stored = readPlayer(*text, uid, now());
+            std::size_t unreadable = 0;
+            Json stored = readPlayer(*text, uid, now(), &unreadable);
             // Every change is checked as it is saved, but a record may come from an earlier version, or be damaged.
             checkServable(*text);
             record = std::move(stored);
+            // Told once: the login saves the record without them.
+            if (unreadable > 0) {
+                engine::log::warning(fmt::format("The local server drops {} unreadable receipt{} of player {}",
+                                                 unreadable, unreadable == 1 ? "" : "s", uid));
+            }
         } catch (const std::exception& damage) {
             setAside(uid, *text, damage.what());
         }
@@ -114,10 +149,13 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         Json answered = answer;
         answered["data"] = route.handle(request);
         if (route.isOnceOnly) keepReceipt(record, message, answered);
-        save(record);
+        keep(record);
         answer = std::move(answered);
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
+    } catch (const Unkept& unkept) {
+        answer["err"] = unkept.what();
+        answer["retry"] = true;
     } catch (const Json::exception& error) {
         engine::log::warning(fmt::format("The local server cannot read {}: {}", type, error.what()));
         answer["err"] = "The server cannot read this request.";
@@ -174,10 +212,10 @@ void GameServer::setAside(const std::string& uid, std::string_view text, std::st
         uid, damage, kept));
 }
 
-void GameServer::save(const Json& player) {
+bool GameServer::save(const Json& player) {
     const std::string key = playerKey(player.at("uid").get<std::string>());
     std::string text = codec::dumpJson(player);
-    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return;
+    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return !store_.isBehind();
     try {
         checkServable(text);
     } catch (const std::length_error& tooMuch) {
@@ -186,6 +224,17 @@ void GameServer::save(const Json& player) {
         throw Refusal("The server cannot keep this much for one player.");
     }
     store_.set(key, std::move(text));
+    return !store_.isBehind();
+}
+
+void GameServer::keep(const Json& player) {
+    const std::string key = playerKey(player.at("uid").get<std::string>());
+    const auto* saved = store_.find<std::string>(key);
+    const std::optional<std::string> earlier = saved ? std::optional(*saved) : std::nullopt;
+    if (save(player)) return;
+    // What the file holds is what the player has, so that a message sent again is served as the first time.
+    earlier ? store_.set(key, *earlier) : store_.remove(key);
+    throw Unkept("The server could not keep this just now. It is sent again.");
 }
 
 }  // namespace server

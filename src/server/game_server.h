@@ -27,7 +27,8 @@ public:
     Json logIn(const std::string& device, const Json& message);
     /// The answer's body, with an "err" if the message could not be served. A message that comes again, because its
     /// answer was lost, gets the same answer and takes no second effect. A change that would leave the record too large
-    /// or too deep for an answer to carry is refused.
+    /// or too deep for an answer to carry is refused. One that the store could not take to disk is undone, and its
+    /// answer has "retry" true beside the "err": the message took no effect, and may be sent again.
     Json serve(const std::string& uid, const Json& message);
 
     /// The player's record; null for one who never logged in, or whose record is damaged.
@@ -43,7 +44,10 @@ private:
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     /// Keeps the text in a file of its own beside the store, and tells of it.
     void setAside(const std::string& uid, std::string_view text, std::string_view damage) const;
-    void save(const Json& player);
+    /// Returns whether the file took it. If not, it stays in memory, to go to disk with the next save that can.
+    bool save(const Json& player);
+    /// Saves a change that a message made, or undoes it and raises Unkept.
+    void keep(const Json& player);
 
     std::filesystem::path folder_;
     bool isDeveloper_;

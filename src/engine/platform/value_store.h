@@ -34,6 +34,8 @@ public:
         return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
     }
     bool has(std::string_view key) const { return values_.contains(key); }
+    /// The last write failed, so that some change is in memory only until a later write or closing takes it to disk.
+    bool isBehind() const { return behind_; }
 
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
