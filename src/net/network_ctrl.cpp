@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <fmt/chrono.h>
 
@@ -154,10 +155,7 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (asksForItAgain(body)) return self.sendAgainLater(number);
     self.forgetAnswered(number, member(body, "err").is_null());
     if (LoginAnswer::isOne(body)) {
-        if (isNetValid()) {
-            self.hasSeenServerRecords_ |= LoginAnswer::read(body).verdict == LoginAnswer::Verdict::Accepted;
-            onLoadingSucc(number);
-        }
+        if (isNetValid()) onLoadingSucc(number);
         self.firstConnect = false;
     }
     Notificationcenter::getInstance().onNotification(values::toText(member(body, "type")), {body});
@@ -209,6 +207,12 @@ void NetWorkCtrl::clearLoginTrouble() {
 
 bool NetWorkCtrl::keepsAnUpload() const {
     return std::ranges::any_of(msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });
+}
+
+void NetWorkCtrl::onServerRecordsTaken() {
+    NetWorkCtrl& self = Instance();
+    if (std::exchange(self.hasSeenServerRecords_, true)) return;
+    std::erase_if(self.msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });
 }
 
 std::string NetWorkCtrl::PubComDecode(std::string_view text) { return takeDecoded(codec::decodeNativeText(text)); }

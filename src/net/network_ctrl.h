@@ -69,6 +69,9 @@ public:
 
     /// Whether an upload of the records is still unanswered.
     bool keepsAnUpload() const;
+    /// The game has taken the server's records: uploads go out from now on. Those held until now were made without
+    /// them, and would overwrite them, so they are forgotten.
+    static void onServerRecordsTaken();
 
 private:
     void transmit(const Json& message);
