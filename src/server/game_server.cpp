@@ -215,7 +215,8 @@ void GameServer::setAside(const std::string& uid, std::string_view text, std::st
 bool GameServer::save(const Json& player) {
     const std::string key = playerKey(player.at("uid").get<std::string>());
     std::string text = codec::dumpJson(player);
-    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return !store_.isBehind();
+    // A message that changed nothing has nothing to lose.
+    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return true;
     try {
         checkServable(text);
     } catch (const std::length_error& tooMuch) {

@@ -44,7 +44,8 @@ private:
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     /// Keeps the text in a file of its own beside the store, and tells of it.
     void setAside(const std::string& uid, std::string_view text, std::string_view damage) const;
-    /// Returns whether the file took it. If not, it stays in memory, to go to disk with the next save that can.
+    /// Returns false when a change did not reach the file: it then stays in memory, to go to disk with the next save
+    /// that can. A record that is as it was is no change.
     bool save(const Json& player);
     /// Saves a change that a message made, or undoes it and raises Unkept.
     void keep(const Json& player);

@@ -240,6 +240,10 @@ TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesIt
                 EXPECT_EQ(changes[at].effect(game->player("ada")), before[at]) << changes[at].name << " took effect";
             }
         }
+        // What changes nothing is served all the same.
+        const Json list =
+            game->serve("ada", {{"type", "C2S_202202_duihuan_list"}, {"seq", "100004"}, {"data", Json::object()}});
+        EXPECT_FALSE(list.contains("err")) << list;
     }
     EXPECT_EQ(support::timesLogged("Could not save player/ada: database is locked"), 1);
 
