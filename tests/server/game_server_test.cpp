@@ -195,6 +195,7 @@ TEST_F(GameServer, DropsOnlyTheReceiptsThatItCannotReadAndServesThePlayer) {
         }
         game.emplace(server::Settings{folder.path()});
         const int told = support::timesLogged("unreadable receipt");
+        seq = 200'000;  // The logins come after the messages of the receipts.
 
         EXPECT_EQ(logIn()["data"]["video_cnt"], 3) << row;
         Json counted = game->serve("ada", videoReport("100009"));
