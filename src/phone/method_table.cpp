@@ -26,7 +26,7 @@ void MethodTable::insertLogged(const std::string& name, Arguments sample, Value 
 }
 
 Value MethodTable::call(std::string_view named, const Arguments& arguments) const {
-    // As the phone's own lookup does, the name and the arguments pick the method; a signature adds nothing to that.
+    // As in Java, the name and the arguments' types pick the method; a signature named with the call adds nothing.
     const std::string_view name = engine::java::nameOf(named);
     const auto sameType = [](const Value& a, const Value& b) { return a.index() == b.index(); };
     for (auto [method, end] = methods_.equal_range(name); method != end; ++method) {
