@@ -159,6 +159,7 @@ TEST_F(Redemption, OddRowsAreSkippedOrShownSoundly) {
     EXPECT_FALSE(visible("SmallCard").get<IconScrollView>().imgGift->sprite);
     EXPECT_EQ(visible("BigCard").get<TagScrollView>().bar->fill(), 1);
     EXPECT_EQ(visible("SmallCard").get<IconScrollView>().progressBar->fill(), 1);
+    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：1"), 2);
 }
 
 TEST_F(Redemption, AnEndlessListIsCutShort) {
@@ -217,7 +218,9 @@ TEST_F(Redemption, ChoosingAnotherGameRebuildsTheScreenThatAsked) {
     choose("ReselectButton", "scrollContent/102");
     EXPECT_THAT(textsOf("CardItem"), testing::ElementsAre("Bolt", "2/100"));
     EXPECT_EQ(visible("CardItem").get<CardItem>().Image_Progress->fill(), 0.075f);
-    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：0.02"), 1);
+    // A card's bar goes to the engine's own log, a task's through the game's.
+    EXPECT_EQ(std::ranges::count(support::logLines(), "进度条：0.02"), 1);
+    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：0.02"), 0);
     EXPECT_FALSE(isVisible("CardItem#7"));
 }
 
