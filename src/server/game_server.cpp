@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -81,6 +82,7 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
             setAside(uid, *text, damage.what());
         }
     }
+    forgetReceiptsFrom(record, message.at("seq"));
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
     save(record);
@@ -125,7 +127,8 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
     return answer;
 }
 
-/// Numbers start afresh with every run of the game, so a repeat is the same message under the same number.
+/// A repeat is the same message under the same number: the game sends what it keeps again, and numbers every new
+/// message above all that it keeps.
 const Json* GameServer::receiptFor(const Json& player, const Json& message) {
     const auto receipts = player.find("receipts");
     if (receipts == player.end() || !receipts->is_array()) return nullptr;
@@ -144,6 +147,26 @@ void GameServer::keepReceipt(Json& player, const Json& message, const Json& answ
         receipts.erase(std::find_if(receipts.begin(), receipts.end(), isAlike));
     }
     receipts.push_back({{"message", message}, {"answer", answer}});
+}
+
+/// The game sends again only what it numbered before its login, so a receipt numbered at or above the login's number
+/// is of another run, which counted from elsewhere; kept, it would take a new message of this run for a repeat.
+void GameServer::forgetReceiptsFrom(Json& player, const Json& loginSeq) {
+    const auto number = [](const Json& seq) -> std::optional<std::int64_t> {
+        if (!seq.is_string()) return std::nullopt;
+        const std::string& text = seq.get_ref<const std::string&>();
+        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, ::isdigit)) return std::nullopt;
+        return std::stoll(text);
+    };
+    const auto login = number(loginSeq);
+    const auto receipts = player.find("receipts");
+    if (!login || receipts == player.end() || !receipts->is_array()) return;
+    std::erase_if(receipts->get_ref<Json::array_t&>(), [&](const Json& receipt) {
+        const Json* message = receipt.is_object() && receipt.contains("message") ? &receipt["message"] : nullptr;
+        const auto seq =
+            message && message->is_object() && message->contains("seq") ? number((*message)["seq"]) : std::nullopt;
+        return seq && *seq >= *login;
+    });
 }
 
 Json GameServer::player(const std::string& uid) const {

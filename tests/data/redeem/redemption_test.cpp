@@ -87,10 +87,10 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
 }
 
 TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
-    const auto expectTheNotice = [] {
+    const auto expectTheNotice = [](const char* notice = "Your order still awaits the server") {
         tap("redeemGame");
         step();
-        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Your order still awaits the server")));
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr(notice)));
         EXPECT_FALSE(isVisible("mLoading"));
         EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
     };
@@ -106,8 +106,8 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
 
     game.server().gateway.dropBeforeAnswering(orderMessage);
     game.server().gateway.dropConnections();
-    wait(6);
-    expectTheNotice();
+    wait(4);
+    expectTheNotice("please check your network");
     until("RedeemSuccessPanel", 10);
     wait(1);
     EXPECT_EQ(orders().size(), 1u);
