@@ -3,6 +3,7 @@
 #include "core/string_utility.h"
 #include "core/values.h"
 #include "data/redeem_award.h"
+#include "net/kept_reports.h"
 #include "net/network_ctrl.h"
 #include "net/protocol_code.h"
 
@@ -29,7 +30,7 @@ void SocketSend::C2S_ad202103_event(const std::string& type, const std::string& 
 }
 
 void SocketSend::C2S_ad202202_event_cuttime(int requestCnt, std::int64_t cuttime) {
-    send(ProtocolCode::C2S_ad202202_event, videoReport(requestCnt, cuttime));
+    send(ProtocolCode::C2S_ad202202_event, videoReport(requestCnt, cuttime), KeptReports::keep);
 }
 
 void SocketSend::C2S_202202_game_list() { send(ProtocolCode::C2S_202202_game_list); }

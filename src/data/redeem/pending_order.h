@@ -1,12 +1,11 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
 #include "core/codec/json.h"
 #include "core/handlers.h"
-#include "net/network_ctrl.h"
+#include "net/kept_messages.h"
 
 /// The orders that the server has not answered yet, at most one for each player. Each is kept on the device before it
 /// can be sent, so that one still unanswered when the game ends goes again after the restart, with its own number, and
@@ -20,8 +19,8 @@ public:
     static Handlers<PendingOrder> handlers();
 
     /// Takes back the orders kept by an earlier run. Each goes out once its own player has logged in; one that is
-    /// damaged, or could not be sent, is forgotten, as its price was never taken. Once per process, after the records
-    /// are loaded and before the first connect.
+    /// damaged is forgotten, as its price was never taken. Once per process, after the records are loaded and before
+    /// the first connect.
     static void restore();
     /// Keeps the order numbered `number`, which the dialog is about to send and waits for. A `NetWorkCtrl::Keeper`.
     static void keep(const std::string& number, const std::string& text);
@@ -29,17 +28,11 @@ public:
     static bool isWaiting();
 
     void S2C_202202_duihuan(const Json& body);
-    /// Sends the kept orders of the player who has just logged in.
-    void S2C_reg_login(const Json& body);
+    void S2C_reg_login(const Json& body) { orders_.sendAfterLogin(body); }
 
 private:
-    struct Kept {
-        std::string uid, text;
-        bool isWithConnection = false;  ///< Handed to the connection, which sends it again after each login.
-    };
+    static void checkOrder(const Json& message);
 
-    void store() const;
-
-    std::map<std::string, Kept, NetWorkCtrl::ByNumber> kept_;
+    KeptMessages orders_{"pendingOrder", checkOrder};
     std::optional<std::string> shownByDialog_;  ///< The number of the order that this run's dialog waits for.
 };
