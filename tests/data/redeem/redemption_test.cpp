@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
+#include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
 #include "engine/platform/log.h"
@@ -113,6 +114,29 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_TRUE(NetWorkCtrl::Instance().msgBuffer.empty());
+}
+
+TEST_F(Redemption, TheRedeemButtonAsksForTheConnectionThenTheAccountThenNoOrderWaiting) {
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(6);
+    // Each notice is new, so the one of an earlier row cannot pass for it.
+    const std::tuple<const char*, const char*, bool, const char*> rows[] = {
+        {"named, online", "Vega", true, "Your order still awaits the server"},
+        {"unnamed, online", "", true, "Sorry, nothing entered"},
+        {"named, offline", "Vega", false, "please check your network"},
+    };
+    for (const auto& [what, name, isOnline, notice] : rows) {
+        SCOPED_TRACE(what);
+        RedeemPanelView::instance->m_TxtID->setText(name);
+        if (!isOnline) game.server().gateway.dropConnections();
+        step();
+        ASSERT_EQ(NetWorkCtrl::isNetValid(), isOnline);
+        tap("redeemGame");
+        step();
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr(notice)));
+    }
 }
 
 TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
