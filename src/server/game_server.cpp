@@ -98,10 +98,14 @@ std::string GameServer::identify(const std::string& device, const std::string& c
 }
 
 Json GameServer::serve(const std::string& uid, const Json& message) {
-    const std::string type = message.at("type"), seq = message.at("seq");
+    if (!message.is_object()) throw std::invalid_argument("the message is no record");
+    const Json &typeField = message.value("type", Json()), seq = message.value("seq", Json());
+    const std::string type = typeField.is_string() ? typeField.get<std::string>() : typeField.dump();
     const Route& route = routeFor(type);
+    // Echoed as it came, so that the game can still match the answer to what it keeps.
     Json answer = {{"type", route.answer}, {"seq", seq}, {"data", Json::object()}};
     try {
+        if (!seq.is_string()) throw Refusal("A request needs its number as a text.");
         const Json& data = message.at("data");
         // A message that was kept from before the very first login carries no id yet.
         if (const std::string named = data.value("uid", ""); !named.empty() && named != uid) {

@@ -178,3 +178,16 @@ TEST_F(GameServer, AVideoReportOfANewRunIsCountedThoughAnEarlierRunSentOneAlikeU
     EXPECT_EQ(game->serve("ada", video)["data"]["video_cnt"], 2);
     EXPECT_EQ(counted(), 2);
 }
+
+TEST_F(GameServer, RefusesAMessageWhoseNumberIsNoTextInAnAnswerThatTheGameCanMatch) {
+    logIn();
+    const Json order = {{"type", "C2S_202202_duihuan"}, {"seq", 100001}, {"data", {{"uid", "ada"}}}};
+    const Json noType = {{"seq", "100002"}, {"data", Json::object()}};
+    for (const Json& message : {order, noType}) {
+        SCOPED_TRACE(message.dump());
+        const Json answer = game->serve("ada", message);
+        EXPECT_EQ(answer["seq"], message["seq"]);
+        EXPECT_TRUE(answer["err"].is_string());
+    }
+    EXPECT_THAT(game->player("ada")["orders"], testing::IsEmpty());
+}
