@@ -159,7 +159,8 @@ void GameServer::forgetReceiptsFrom(Json& player, const Json& loginSeq) {
     const auto number = [](const Json& seq) -> std::optional<std::int64_t> {
         if (!seq.is_string()) return std::nullopt;
         const std::string& text = seq.get_ref<const std::string&>();
-        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, ::isdigit)) return std::nullopt;
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
         return std::stoll(text);
     };
     const auto login = number(loginSeq);
