@@ -8,7 +8,7 @@
 
 /// Messages that must take effect once, kept on the device from before they can go out until they are answered, also
 /// across restarts. After a restart each goes again under its own number, and only once its own player has logged in:
-/// sent on another player's session, it would be refused, and its own player would lose it.
+/// sent under another player's login, it would be refused, and its own player would lose it.
 class KeptMessages {
 public:
     /// Raises for a message that the game could not have sent: one with a type, a number or data that it never writes.
