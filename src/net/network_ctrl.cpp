@@ -82,15 +82,18 @@ void NetWorkCtrl::ConnectServer(bool isDrop) {
     NetWorkCtrl& self = Instance();
     if (self.firstConnect) Andrio::UmengOnEvemt("ALL_Server_start", isDrop ? "0" : "1");
     ServerLogic::Instance().removeCommonListenser();
-    if (self.seq < ProtocolCode::lowestSeq) self.seq = ProtocolCode::randomSeq();
+    // A number of an earlier run may be answered from the server's receipts, so none is given out again.
+    if (self.seq < ProtocolCode::lowestSeq) self.seq = std::max(ProtocolCode::randomSeq(), self.highestKept_);
     self.os = Utils::getPlatformName();
     self.parm = connectionSettings();
     NetWorkSocket::Instance().init(self.parm);
     ServerLogic::Instance().addCommonListenser();
 }
 
-void NetWorkCtrl::SendWebSocketRequest(Json& message) {
+void NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
     NetWorkCtrl& self = Instance();
+    // A kept number is never that high, so a count that gets there starts again where every message is long answered.
+    if (self.seq >= ProtocolCode::highestSeq) self.seq = ProtocolCode::randomSeq();
     const std::string number = std::to_string(++self.seq);
     message["seq"] = number;
     Json& data = message["data"];
@@ -102,8 +105,21 @@ void NetWorkCtrl::SendWebSocketRequest(Json& message) {
         data["uid"] = OtherData::getUid();
     }
 
-    self.msgBuffer[number] = codec::dumpJson(message);
+    std::string& kept = self.msgBuffer[number] = codec::dumpJson(message);
+    if (keepFirst) keepFirst(number, kept);
     if (isLogin(message) || isNetValid()) self.transmit(message);
+}
+
+void NetWorkCtrl::sendKept(const std::string& number, const std::string& text) {
+    keepNumbersAbove(numbers::parseInt(number));
+    Instance().msgBuffer[number] = text;
+    if (isNetValid()) Instance().transmit(Json::parse(text));
+}
+
+void NetWorkCtrl::keepNumbersAbove(int number) {
+    NetWorkCtrl& self = Instance();
+    self.highestKept_ = std::max(self.highestKept_, number);
+    if (self.seq >= ProtocolCode::lowestSeq) self.seq = std::max(self.seq, number);
 }
 
 void NetWorkCtrl::transmit(const Json& message) {

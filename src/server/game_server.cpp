@@ -116,6 +116,7 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
             setAside(uid, *text, damage.what());
         }
     }
+    forgetReceiptsFrom(record, message.at("seq"));
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
     save(record);
@@ -131,10 +132,14 @@ std::string GameServer::identify(const std::string& device, const std::string& c
 }
 
 Json GameServer::serve(const std::string& uid, const Json& message) {
-    const std::string type = message.at("type"), seq = message.at("seq");
+    if (!message.is_object()) throw std::invalid_argument("the message is no record");
+    const Json &typeField = message.value("type", Json()), seq = message.value("seq", Json());
+    const std::string type = typeField.is_string() ? typeField.get<std::string>() : typeField.dump();
     const Route& route = routeFor(type);
+    // Echoed as it came, so that the game can still match the answer to what it keeps.
     Json answer = {{"type", route.answer}, {"seq", seq}, {"data", Json::object()}};
     try {
+        if (!seq.is_string()) throw Refusal("A request needs its number as a text.");
         const Json& data = message.at("data");
         // A message that was kept from before the very first login carries no id yet.
         if (const std::string named = data.value("uid", ""); !named.empty() && named != uid) {
@@ -163,7 +168,8 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
     return answer;
 }
 
-/// Numbers start afresh with every run of the game, so a repeat is the same message under the same number.
+/// A repeat is the same message under the same number: the game sends what it keeps again, and numbers every new
+/// message above all that it keeps.
 const Json* GameServer::receiptFor(const Json& player, const Json& message) {
     const auto receipts = player.find("receipts");
     if (receipts == player.end() || !receipts->is_array()) return nullptr;
@@ -182,6 +188,27 @@ void GameServer::keepReceipt(Json& player, const Json& message, const Json& answ
         receipts.erase(std::find_if(receipts.begin(), receipts.end(), isAlike));
     }
     receipts.push_back({{"message", message}, {"answer", answer}});
+}
+
+/// The game sends again only what it numbered before its login, so a receipt numbered at or above the login's number
+/// is of another run, which counted from elsewhere; kept, it would take a new message of this run for a repeat.
+void GameServer::forgetReceiptsFrom(Json& player, const Json& loginSeq) {
+    const auto number = [](const Json& seq) -> std::optional<std::int64_t> {
+        if (!seq.is_string()) return std::nullopt;
+        const std::string& text = seq.get_ref<const std::string&>();
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+        return std::stoll(text);
+    };
+    const auto login = number(loginSeq);
+    const auto receipts = player.find("receipts");
+    if (!login || receipts == player.end() || !receipts->is_array()) return;
+    std::erase_if(receipts->get_ref<Json::array_t&>(), [&](const Json& receipt) {
+        const Json* message = receipt.is_object() && receipt.contains("message") ? &receipt["message"] : nullptr;
+        const auto seq =
+            message && message->is_object() && message->contains("seq") ? number((*message)["seq"]) : std::nullopt;
+        return seq && *seq >= *login;
+    });
 }
 
 Json GameServer::player(const std::string& uid) const {

@@ -40,6 +40,7 @@ public:
 private:
     static const Json* receiptFor(const Json& player, const Json& message);
     static void keepReceipt(Json& player, const Json& message, const Json& answer);
+    static void forgetReceiptsFrom(Json& player, const Json& loginSeq);
 
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     /// Keeps the text in a file of its own beside the store, and tells of it.

@@ -9,6 +9,7 @@
 #include "engine/platform/clock.h"
 #include "net/network.h"
 #include "net/network_ctrl.h"
+#include "net/protocol_code.h"
 #include "net/socket_send.h"
 #include "support/frames.h"
 
@@ -183,6 +184,14 @@ TEST_F(Connection, KeptMessagesGoOutOnceAndInOrderAfterTheNextLogin) {
     gateway.answer(sent[1], {}, "500");
     runFrames(1);
     EXPECT_THAT(net.msgBuffer, SizeIs(2));
+}
+
+TEST_F(Connection, TheCounterStartsAgainLongBeforeItCouldOverflow) {
+    net.seq = ProtocolCode::highestSeq;
+    gateway.connectGame();
+    const int login = std::stoi(gateway.messages("C2S_reg_login").at(0)["seq"].get<std::string>());
+    EXPECT_GT(login, ProtocolCode::lowestSeq);
+    EXPECT_LE(login, 1'000'000);
 }
 
 TEST_F(Connection, AnUploadWhoseAnswerWasLostCannotUndoANewerOne) {

@@ -264,3 +264,43 @@ TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesIt
 }
 
 }  // namespace
+
+TEST_F(GameServer, AVideoReportOfANewRunIsCountedThoughAnEarlierRunSentOneAlikeUnderItsNumber) {
+    const auto logInAt = [&](const char* number) {
+        Json login = ProtocolCode::build_Reg_login();
+        login["data"]["info"] = {{"uid", "ada"}};
+        login["seq"] = number;
+        ASSERT_FALSE(game->logIn("device", login)["data"].contains("err"));
+    };
+    const Json video = {{"type", "C2S_ad202202_event"},
+                        {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}, {"uid", "ada"}}},
+                        {"seq", "500007"}};
+    const auto counted = [&] { return game->player("ada")["video_cnt"]; };
+    logInAt("500001");
+    const Json first = game->serve("ada", video);
+    ASSERT_EQ(counted(), 1);
+
+    // Sent again after a reconnect, as its answer was lost, it is the same video.
+    logInAt("500012");
+    EXPECT_EQ(game->serve("ada", video), first);
+    EXPECT_EQ(counted(), 1);
+
+    // A new run draws its start below that number and counts up through it, across a restart of the server.
+    game.emplace(server::Settings{folder.path()});
+    logInAt("499990");
+    EXPECT_EQ(game->serve("ada", video)["data"]["video_cnt"], 2);
+    EXPECT_EQ(counted(), 2);
+}
+
+TEST_F(GameServer, RefusesAMessageWhoseNumberIsNoTextInAnAnswerThatTheGameCanMatch) {
+    logIn();
+    const Json order = {{"type", "C2S_202202_duihuan"}, {"seq", 100001}, {"data", {{"uid", "ada"}}}};
+    const Json noType = {{"seq", "100002"}, {"data", Json::object()}};
+    for (const Json& message : {order, noType}) {
+        SCOPED_TRACE(message.dump());
+        const Json answer = game->serve("ada", message);
+        EXPECT_EQ(answer["seq"], message["seq"]);
+        EXPECT_TRUE(answer["err"].is_string());
+    }
+    EXPECT_THAT(game->player("ada")["orders"], testing::IsEmpty());
+}

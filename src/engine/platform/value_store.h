@@ -41,6 +41,11 @@ public:
     void remove(std::string_view key);
     void clear();
 
+    /// From here to the matching `release`, changes wait in memory, and `release` writes them all in one transaction:
+    /// a kill lets none of them reach the file without the others. Holds nest; the outermost release writes.
+    void hold() { ++holds_; }
+    void release();
+
 private:
     class File;
     using Values = std::map<std::string, Value, std::less<>>;
@@ -55,6 +60,7 @@ private:
     Keys unsaved_;                  ///< Changed since the file last took a change.
     bool unsavedEmptying_ = false;  ///< The store was emptied before those changes.
     bool behind_ = false;           ///< The last save failed.
+    int holds_ = 0;
 };
 
 }  // namespace engine
