@@ -5,7 +5,6 @@
 #include "core/values.h"
 #include "data/other_data.h"
 #include "data/redeem/redeem.h"
-#include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
 #include "engine/platform/preferences.h"
 
@@ -46,13 +45,23 @@ void PendingOrder::restore() {
 
 void PendingOrder::keep(const std::string& number, const std::string& text) {
     Instance().orders_.keep(number, text);
-    Instance().shownByDialog_ = number;
+    Instance().dialogWaitsFor_ = number;
+}
+
+bool PendingOrder::isTheDialogs(const std::string& number) { return Instance().dialogWaitsFor_ == number; }
+
+bool PendingOrder::forgetTheDialogs() {
+    PendingOrder& self = Instance();
+    if (!self.dialogWaitsFor_ || !self.orders_.forgetAnswered(*self.dialogWaitsFor_)) return false;
+    self.dialogWaitsFor_.reset();
+    return true;
 }
 
 bool PendingOrder::isWaiting() { return Instance().orders_.holdsFor(OtherData::getUid()); }
 
 void PendingOrder::S2C_202202_duihuan(const Json& body) {
     const std::string number = values::toText(values::member(body, "seq"));
+    if (isTheDialogs(number)) return;
     const Json& order = values::member(values::member(body, "data"), "order");
     const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
     {
@@ -64,10 +73,6 @@ void PendingOrder::S2C_202202_duihuan(const Json& body) {
         }
     }
 
-    if (shownByDialog_ == number) {
-        shownByDialog_.reset();
-        return RedeemPanelView::S2C_202202_duihuan(body);
-    }
     if (redeem::showsError(body) || !isPlaced) return;
     if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
 }

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/global.h"
+#include "core/notification_center.h"
 #include "core/numbers.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
@@ -13,6 +14,7 @@
 #include "data/redeem/redeem.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
+#include "engine/platform/preferences.h"
 #include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "net/socket_send.h"
@@ -24,9 +26,12 @@ using values::toText;
 
 namespace {
 
+constexpr const char* orderAnswer = "S2C_202202_duihuan";
 constexpr int secondsPerDay = 86400;
 
 }  // namespace
+
+Handlers<RedeemPanelView> RedeemPanelView::handlers() { return {{orderAnswer, &RedeemPanelView::S2C_202202_duihuan}}; }
 
 void RedeemPanelView::setData(const Json& card) {
     object().resetRotation();
@@ -46,20 +51,40 @@ void RedeemPanelView::redeemGame() {
     if (PendingOrder::isWaiting()) return Global::Toast(Word::Common["OrderWaiting"]);
     Global::showLoading(Word::AllViewKey["Loading"]);
 
+    // Before the order can go out, so that no answer finds the dialog deaf.
+    Closes();
+    Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
     const double balance = redeem::balanceIn(currency);
     UtilsLog::log("当前的number:" + numbers::plain(balance));
     SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(), PendingOrder::keep);
 }
 
 void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
+    // An order of an earlier run, or a second answer to a message that went twice.
+    if (!PendingOrder::isTheDialogs(toText(member(body, "seq")))) return;
     Global::closeLoading();
-    if (redeem::showsError(body)) return;
     const Json& order = member(member(body, "data"), "order");
-    order.is_object() ? updateInfo(order) : finish();
+    if (member(body, "err").is_null() && order.is_object()) {
+        UtilsLog::log("这个是兑换成功了");
+        return updateInfo(order);
+    }
+
+    // Nothing was placed, so there is no price to take, and the player may order again. The dialog listens on until
+    // the kept order is forgotten, which comes before anything that a later scene could refuse.
+    if (!PendingOrder::forgetTheDialogs() || redeem::showsError(body)) return;
+    finish();
 }
 
 void RedeemPanelView::updateInfo(const Json& order) {
-    // However odd the rest of the order is, the dialog must not stay open for a second one.
+    {
+        // Whenever the game ends, the order is kept and unpaid, or forgotten and paid.
+        const engine::preferences::OneWrite forgetAndPay;
+        if (!PendingOrder::forgetTheDialogs()) return;
+        redeem::payFor(order);
+    }
+
+    // However odd the rest of the order is, the dialog must not stay open for a second one. In a later scene the
+    // dialog that placed it is gone, and what is shown is that scene's.
     engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });
     if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
     finish();
@@ -67,8 +92,10 @@ void RedeemPanelView::updateInfo(const Json& order) {
 
 void RedeemPanelView::finish() {
     if (instance && !instance->isClosing()) instance->CloseView();
+    Closes();
 }
 
+void RedeemPanelView::Closes() { Notificationcenter::getInstance().removeObjFormList(this, orderAnswer, orderAnswer); }
 void RedeemPanelView::setBtnClick() { Global::HeadCtr->OpenUserInputView(1, "other"); }
 void RedeemPanelView::showTremsView() { Global::HeadCtr->OpentermsPanel(); }
 

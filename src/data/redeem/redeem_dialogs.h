@@ -4,15 +4,18 @@
 #include <string>
 
 #include "core/codec/json.h"
+#include "core/handlers.h"
 #include "engine/ui/text.h"
 #include "shell/panel_manager.h"
 
 class InputIDPanelView;
 
-/// Places one order for a reward card, and shows the outcome once the server has answered.
+/// Places one order for a reward card, and pays its price when the server has placed it.
 ///
-/// The answer may come long after the press, even in a later scene. `PendingOrder` takes it and pays the price; the
-/// dialog then shows what there is to show.
+/// The dialog is subscribed to the order's answer from its press until the order is placed or the answer holds none;
+/// after a refusal it stays subscribed, and the next press keeps that one subscription. The answer may come long after
+/// the press, even in a later scene: the event centre keeps this dialog for it, so the price is still taken then, and
+/// only what there is to show is left out. `PendingOrder` tells which answer is this dialog's; the others are its own.
 class RedeemPanelView : public AnimationViewBase {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -27,13 +30,18 @@ public:
     std::int64_t id = 0;
     int type = 0;
 
+    static Handlers<RedeemPanelView> handlers();
+
     void setData(const Json& card);
     /// Sends nothing while an earlier order of this player is unanswered, and says so.
     void redeemGame();
-    /// The answer to the order that the dialog placed, whose price is already paid.
-    static void S2C_202202_duihuan(const Json& body);
-    /// Shows a placed order and closes the dialog.
-    static void updateInfo(const Json& order);
+    /// Acts on the answer to the order that the dialog sent, once; leaves every other answer alone.
+    void S2C_202202_duihuan(const Json& body);
+    /// Takes the price of the dialog's placed order in the same write that forgets the kept order, shows the order,
+    /// and closes the dialog.
+    void updateInfo(const Json& order);
+    /// Ends the subscription to the order's answer, of this dialog and of any earlier one.
+    void Closes();
 
     /// Changes the account of this order alone.
     void setBtnClick();
@@ -44,7 +52,7 @@ protected:
     void onWake() override { instance = this; }
 
 private:
-    static void finish();
+    void finish();
 };
 
 /// Shows an order that was just placed, and how long its first task may take.

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/global.h"
+#include "core/local_save.h"
 #include "core/notification_center.h"
 #include "data/cards.h"
 #include "data/game_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
+#include "data/redeem/pending_order.h"
 #include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
@@ -21,6 +23,17 @@ using namespace drive;
 namespace {
 
 constexpr const char* orderMessage = "C2S_202202_duihuan";
+constexpr const char* orderAnswer = "S2C_202202_duihuan";
+
+/// How often the redeem dialog is subscribed to an order's answer, in any scene.
+long dialogSubscriptions() {
+    return std::ranges::count_if(Notificationcenter::getInstance().objlist, [](const auto& subscription) {
+        return subscription->evt == orderAnswer && subscription->type->name == "RedeemPanelView";
+    });
+}
+
+/// The number of the order that the device keeps until it is answered.
+std::string keptOrderNumber() { return Json::parse(LocalSave::get().getItem("pendingOrder"))["seq"]; }
 
 /// A player past the guides, with an account name and 5,000 diamonds.
 class Redemption : public testing::Test {
@@ -87,6 +100,69 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
     EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
+TEST_F(Redemption, AnAnswerIsActedOnOnceWhicheverOwnerHearsItFirstAndInAnyScene) {
+    // The later scene plays on, so it comes last.
+    const std::tuple<const char*, bool, bool> rows[] = {
+        {"the kept orders first, as from the start", false, false},
+        {"the dialog first", true, false},
+        {"the dialog first, in a later scene", true, true},
+    };
+    PendingOrder& keptOrders = PendingOrder::Instance();
+    int paid = 0;
+    for (const auto& [what, isDialogFirst, isLaterScene] : rows) {
+        SCOPED_TRACE(what);
+        openRedeemDialog();
+        if (isDialogFirst) Notificationcenter::getInstance().removeObjFormList(&keptOrders, orderAnswer, orderAnswer);
+        game.server().gateway.loseAnswer(orderMessage);
+        tap("redeemGame");
+        if (isDialogFirst) Notificationcenter::getInstance().addObjToList(&keptOrders, orderAnswer, orderAnswer);
+        wait(1);
+        EXPECT_EQ(dialogSubscriptions(), 1);
+        const Json answer = {{"type", orderAnswer},
+                             {"seq", keptOrderNumber()},
+                             {"data",
+                              {{"order",
+                                {{"currency", "ac1"},
+                                 {"cost", 2000},
+                                 {"status", 1},
+                                 {"time1", 259200},
+                                 {"amount", 5},
+                                 {"type", 101}}}}}};
+        if (isLaterScene) {
+            GameController::instance->restartGame();
+            wait(1);
+        }
+
+        // The second is the answer to the same message, sent twice.
+        for (int answered = 0; answered < 2; ++answered) NetWorkCtrl::onMessage(answer);
+        until("RedeemSuccessPanel");
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+        EXPECT_EQ(support::timesLogged("这个是兑换成功了"), ++paid);
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+        EXPECT_FALSE(PendingOrder::isWaiting());
+        EXPECT_EQ(dialogSubscriptions(), 0);
+
+        go("RedeemSuccessPanel/main/CloseView");
+        if (isVisible("CashListPanel")) go("backBtnClick");
+        RedeemAward::updateDiamondNum(2000);
+    }
+    EXPECT_EQ(engine::log::errorCount(), 0) << "a dialog of an earlier scene must not touch what is gone";
+}
+
+TEST_F(Redemption, AnAnswerWithoutOrderClosesTheDialogAndLetsThePlayerOrderAgain) {
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(1);
+    NetWorkCtrl::onMessage({{"type", orderAnswer}, {"seq", keptOrderNumber()}, {"data", Json::object()}});
+    wait(1);
+    EXPECT_FALSE(isVisible("RedeemPanel"));
+    EXPECT_FALSE(isVisible("RedeemSuccessPanel"));
+    EXPECT_EQ(dialogSubscriptions(), 0);
+    EXPECT_FALSE(PendingOrder::isWaiting());
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+}
+
 TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
     const auto expectTheNotice = [](const char* notice = "Your order still awaits the server") {
         tap("redeemGame");
@@ -147,11 +223,16 @@ TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
     EXPECT_THAT(orders(), testing::IsEmpty());
     EXPECT_THAT(visibleTree(), testing::HasSubstr("Your balance is too low"));
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 1000);
+    EXPECT_TRUE(isVisible("redeemGame"));
+    EXPECT_EQ(dialogSubscriptions(), 1) << "the next press reuses it";
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size()) << "a refused order would lock the button";
 
     RedeemAward::updateDiamondNum(1000);
     go("redeemGame");
+    EXPECT_EQ(dialogSubscriptions(), 1);
     until("RedeemSuccessPanel");
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
+    EXPECT_EQ(dialogSubscriptions(), 0);
 }
 
 TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {
