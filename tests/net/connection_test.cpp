@@ -23,17 +23,21 @@ struct Connection : testing::Test {
     ScriptedGateway gateway;
     NetWorkCtrl& net = NetWorkCtrl::Instance();
     std::vector<Json> answers;
-    int prompts = 0;
+    int prompts = 0, refusals = 0;
 
     Connection() {
         Notificationcenter::getInstance().addObjToList(this, "onAnswer", EventID::S2C_202202game_list);
         Notificationcenter::getInstance().addObjToList(this, "onPrompt", EventID::SHOW_REBINDING);
+        Notificationcenter::getInstance().addObjToList(this, "onRefusal", "RF");
     }
     static Handlers<Connection> handlers() {
-        return {{"onAnswer", &Connection::onAnswer}, {"onPrompt", &Connection::onPrompt}};
+        return {{"onAnswer", &Connection::onAnswer},
+                {"onPrompt", &Connection::onPrompt},
+                {"onRefusal", &Connection::onRefusal}};
     }
     void onAnswer(const Json& body) { answers.push_back(body); }
     void onPrompt() { ++prompts; }
+    void onRefusal() { ++refusals; }
 
     long heartbeats() const { return std::ranges::count(gateway.texts, "H1"); }
 
@@ -261,6 +265,17 @@ TEST_F(Connection, ALoginAnswerThatCannotBeReadIsADrop) {
 
     gateway.answer(gateway.messages("C2S_reg_login").back(), gateway.welcome());
     EXPECT_TRUE(settles());
+}
+
+TEST_F(Connection, TheGatewaysRefusalIsPostedAsItsOtherFramesAreAndIsADrop) {
+    gateway.loginAnswer = nullptr;
+    gateway.connectGame();
+    gateway.sendText("RF#unknown application key");
+    gateway.awaitLogin();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(gateway.connections, 2);
+    EXPECT_EQ(timesLogged("socket 系统分发: RF"), 1);
+    EXPECT_EQ(NetWorkCtrl::loginTrouble(), "the gateway refused the device (unknown application key)");
 }
 
 TEST_F(Connection, APauseOrderIsKeptToTheSecond) {
