@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 
 #include <fmt/format.h>
@@ -65,8 +64,8 @@ bool Gateway::admits(const Listener::Request& request) {
     const auto [end, error] = std::from_chars(stampText.data(), stampText.data() + stampText.size(), stamp);
     const std::int64_t now = engine::clock::unixMillis();
     // What a stranger sends in the clear is looked at first: most of a crowd is turned away at no cost.
-    if (error != std::errc() || end != stampText.data() + stampText.size() ||
-        std::abs(now - stamp) > openingWindowMillis || nonce.size() < 12 ||
+    if (error != std::errc() || end != stampText.data() + stampText.size() || stamp < now - openingWindowMillis ||
+        stamp > now + openingWindowMillis || nonce.size() < 12 ||
         !codec::equalSecrets(request.field("x-ca-key"), credentials_.appKey)) {
         return false;
     }

@@ -46,7 +46,7 @@ public:
     /// pushed out, which is ample for a client that sends its request as soon as it has connected.
     static constexpr int openingLimit = 128, arrivalsPerFrame = openingLimit / 2;
     /// Connections that the system holds for the listener to accept. A client waits for those before it, so a crowd
-    /// delays it by a few frames at most.
+    /// delays it by sixteen frames at most.
     static constexpr int waitingLimit = 16 * arrivalsPerFrame;
     /// An opening whose request is not whole after this long, or is longer than this, is closed.
     static constexpr std::int64_t openingMillis = 1000;
@@ -58,8 +58,6 @@ public:
 
     unsigned short port() const { return port_; }
     std::string url() const;
-    /// Connections whose request is still being read.
-    int openings() const { return int(openings_.size()); }
 
     /// From now on the peer may stay as long as it likes.
     void trust(Peer peer);

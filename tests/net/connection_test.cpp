@@ -93,6 +93,9 @@ TEST_F(Connection, FramesHaveTheGatewaysLayout) {
     SocketSend::C2S_202202_game_list();
     runFrames(1);
 
+    ASSERT_THAT(gateway.openings, SizeIs(1));
+    EXPECT_THAT(gateway.openings[0].fields, testing::Not(testing::Contains(testing::Key(testing::StartsWith("x-ca")))))
+        << "a gateway other than the one inside the program is asked to open as it always was";
     EXPECT_EQ(gateway.texts.front(), "RG#Comet Popbrowser-test-ID@123456789#N#123456789");
     ASSERT_THAT(gateway.envelopes, SizeIs(2));
     const Json &login = gateway.envelopes[0], &data = gateway.envelopes[1];

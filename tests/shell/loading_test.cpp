@@ -101,6 +101,7 @@ TEST_P(LoadingScreenInTrouble, SaysSoAndTellsStderrOnce) {
         support::runFrames(2);
         EXPECT_TRUE(drive::isVisible("ServerNotice")) << time;
     }
+    game->keepShot(fmt::format("loading-{}", GetParam().name));
     const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
     EXPECT_THAT(told, testing::HasSubstr(gateway.url()));
