@@ -286,6 +286,7 @@ TEST_F(LocalServer, OpensOnlyToAFreshOpeningSignedWithItsCredentialsAndClosesWha
     for (const auto& [what, fields] : refused) EXPECT_EQ(opening(fields), 403) << what;
     EXPECT_EQ(opening(fresh), 0);
     EXPECT_EQ(opening(fresh), 403) << "a proof is good once";
+    EXPECT_EQ(timesLogged(ours.appSecret), 0);
 
     // Let in, a peer that never registers is closed in time, as is a connection that never asks to open.
     Stranger idle(port(), proof());
