@@ -1,7 +1,5 @@
 #include "server/gateway.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -33,9 +31,7 @@ std::string signedText(const Json& envelope) {
 Json openingEnvelope(const Listener::Request& request) {
     Json headers = Json::object();
     for (const char* name : {"X-Ca-Key", "X-Ca-Nonce", "X-Ca-Signature-Method", "X-Ca-Timestamp", "X-Ca-Version"}) {
-        std::string field = name;
-        std::ranges::transform(field, field.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        headers[name] = Json::array({request.field(field)});
+        headers[name] = Json::array({request.field(name)});
     }
     return {{"method", "GET"}, {"path", request.target}, {"headers", headers}};
 }
@@ -59,19 +55,19 @@ Gateway::Gateway(Credentials credentials, GameServer& game)
                 [this](const Listener::Request& request) { return admits(request); }) {}
 
 bool Gateway::admits(const Listener::Request& request) {
-    const std::string stampText = request.field("x-ca-timestamp"), nonce = request.field("x-ca-nonce");
+    const std::string stampText = request.field("X-Ca-Timestamp"), nonce = request.field("X-Ca-Nonce");
     std::int64_t stamp = 0;
     const auto [end, error] = std::from_chars(stampText.data(), stampText.data() + stampText.size(), stamp);
     const std::int64_t now = engine::clock::unixMillis();
     // What a stranger sends in the clear is looked at first: most of a crowd is turned away at no cost.
     if (error != std::errc() || end != stampText.data() + stampText.size() || stamp < now - openingWindowMillis ||
         stamp > now + openingWindowMillis || nonce.size() < 12 ||
-        !codec::equalSecrets(request.field("x-ca-key"), credentials_.appKey)) {
+        !codec::equalSecrets(request.field("X-Ca-Key"), credentials_.appKey)) {
         return false;
     }
     const std::string signedOpening = signedText(openingEnvelope(request));
     const std::string signature = codec::toBase64(codec::hmacSha256(credentials_.appSecret, signedOpening));
-    if (!codec::equalSecrets(request.field("x-ca-signature"), signature)) return false;
+    if (!codec::equalSecrets(request.field("X-Ca-Signature"), signature)) return false;
     std::erase_if(openingNonces_, [&](const auto& seen) { return now - seen.second > openingWindowMillis; });
     return openingNonces_.emplace(nonce, stamp).second;
 }

@@ -66,8 +66,8 @@ void refuse(int descriptor, std::string_view status) {
 
 }  // namespace
 
-std::string Listener::Request::field(const std::string& lowerCaseName) const {
-    const auto found = fields.find(lowerCaseName);
+std::string Listener::Request::field(std::string_view name) const {
+    const auto found = fields.find(lowerCase(name));
     return found == fields.end() ? std::string() : found->second;
 }
 

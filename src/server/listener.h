@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/web_socket.h"
 
@@ -27,8 +28,8 @@ public:
         std::string target;
         std::map<std::string, std::string> fields;  ///< By the name in lower case.
 
-        /// Empty when the request has no such field.
-        std::string field(const std::string& lowerCaseName) const;
+        /// The field of that name, in any case; empty when the request has none.
+        std::string field(std::string_view name) const;
     };
     /// True for a request that may open. A request that it turns away is answered "403 Forbidden" and closed.
     using Door = std::function<bool(const Request&)>;
