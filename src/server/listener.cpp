@@ -64,6 +64,14 @@ void refuse(int descriptor, std::string_view status) {
     ::close(descriptor);
 }
 
+/// Closes a connection that said nothing worth an answer with a reset, which leaves the system nothing to hold on to
+/// afterwards, as a crowd of them would otherwise.
+void cutOff(int descriptor) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    ::close(descriptor);
+}
+
 }  // namespace
 
 std::string Listener::Request::field(std::string_view name) const {
@@ -131,7 +139,7 @@ void Listener::watch() {
             Opening& opening = openings_[at];
             if (isAnyReady && ends[at].revents != 0 && readRequest(opening)) continue;
             if (now - opening.arrival >= openingMillis) {
-                ::close(opening.descriptor);
+                cutOff(opening.descriptor);
             } else {
                 waiting.push_back(std::move(opening));
             }
@@ -184,7 +192,7 @@ void Listener::acceptWaiting() {
         Opening opening{connection, engine::clock::ticks(), {}};
         if (readRequest(opening)) continue;
         if (std::ssize(openings_) >= openingLimit) {
-            ::close(openings_.front().descriptor);
+            cutOff(openings_.front().descriptor);
             openings_.pop_front();
         }
         openings_.push_back(std::move(opening));

@@ -295,7 +295,8 @@ TEST_F(LocalServer, OpensOnlyToAFreshOpeningSignedWithItsCredentialsAndClosesWha
     ASSERT_EQ(connect(bare, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const auto isCut = [&] {
         char byte = 0;
-        return recv(bare, &byte, 1, MSG_DONTWAIT) == 0;
+        const long count = recv(bare, &byte, 1, MSG_DONTWAIT);
+        return count == 0 || (count < 0 && errno != EAGAIN);
     };
     runSeconds(server::Listener::openingMillis / 1000.0 - 0.1);
     EXPECT_FALSE(isCut());
