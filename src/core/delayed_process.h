@@ -48,15 +48,24 @@ public:
     using ExcuteMethod = std::function<void(const Result&)>;
 
     /// 0 ends before this returns, -1 waits until it is cancelled, and anything below fails at once.
-    void SetTimeout(int millis, ExcuteMethod callback, Result result = {}) {
+    ///
+    /// The ending is written into the caller's own record, `ex` and `IsSuccess` alone, and the callback is handed that
+    /// record. The wait shares in it, so it stays whole until the callback has run even if the caller lets go first.
+    void SetTimeout(int millis, ExcuteMethod callback, std::shared_ptr<Result> result) {
         Cancel();
-        auto wait = PendingWait::begin(millis, [callback, result](std::exception_ptr error) mutable {
-            result.ex = error;
-            result.IsSuccess = !error;
-            if (callback) callback(result);
+        if (!result) result = std::make_shared<Result>();
+        auto wait = PendingWait::begin(millis, [callback = std::move(callback), result](std::exception_ptr error) {
+            result->ex = error;
+            result->IsSuccess = !error;
+            if (callback) callback(*result);
         });
         // A wait that has ended already may have armed the timer again from its callback.
         if (millis > 0 || millis == -1) tokenSource = std::move(wait);
+    }
+
+    /// For a caller that reads the record in its callback alone: the record given here is the one written.
+    void SetTimeout(int millis, ExcuteMethod callback, Result result = {}) {
+        SetTimeout(millis, std::move(callback), std::make_shared<Result>(std::move(result)));
     }
 
     void Cancel() {

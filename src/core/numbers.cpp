@@ -8,6 +8,9 @@
 
 #include <fmt/format.h>
 
+#include "locale/currency_formatter.h"
+#include "locale/word.h"
+
 namespace numbers {
 namespace {
 
@@ -99,10 +102,18 @@ std::string upToTwoDecimals(double value) {
 }
 
 std::string grouped(double value) {
+    // The player's language is the game's culture: its row of the locale table, or of the row that it stands for.
+    const auto& locales = currencyFormatter::locales;
+    auto row = locales.find(Word::languageCode);
+    if (row != locales.end() && !row->second.h.empty()) row = locales.find(row->second.h);
+    return grouped(value, row == locales.end() ? "," : row->second.g);
+}
+
+std::string grouped(double value, std::string_view separator) {
     std::string text = fixed(value, 0);
     if (!std::isfinite(value)) return text;
     const int firstDigit = text.starts_with('-');
-    for (int place = int(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, 1, ',');
+    for (int place = int(text.size()) - 3; place > firstDigit; place -= 3) text.insert(place, separator);
     return text;
 }
 

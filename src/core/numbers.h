@@ -27,8 +27,10 @@ std::string fixed(double value, int decimals = 2);
 std::string fixed(float value, int decimals = 2);
 /// "0.##": "1234.5", "3".
 std::string upToTwoDecimals(double value);
-/// "N0": "1,235".
+/// "N0" as the player's language writes it: "1,235" in English, "1.235" in Spanish.
 std::string grouped(double value);
+/// Groups of three digits with this between them.
+std::string grouped(double value, std::string_view separator);
 
 /// Blanks around the number and a sign are allowed. A text that is no number raises std::invalid_argument, and one out
 /// of range std::overflow_error.

@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "core/string_utility.h"
 #include "data/progress_bar.h"
+#include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "locale/word.h"
 
@@ -81,5 +82,8 @@ void CardItem::Init(const CardInfo& info) {
     freshProgressBar(*Image_Progress, info.number / 100);
 }
 
-void CardItem::freshProgressBar(engine::Image& progressBar, float progress) { showProgress(progressBar, progress); }
+void CardItem::freshProgressBar(engine::Image& progressBar, float progress) {
+    engine::log::info("进度条：" + numbers::plain(progress));
+    showProgress(progressBar, progress);
+}
 void CardItem::OnClick_Self() { Global::Toast(Word::AllViewKey["NotEnough"], {0, 500}); }

@@ -1,5 +1,7 @@
 #include "data/local_data.h"
 
+#include <utility>
+
 #include "core/local_save.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr const char* settingsKey = "game_settings";
+constexpr const char* noteKey = "balancesBeforeServerRecords";
 
 /// Damaged data from the device or the server costs only the step that reads it.
 void readOrLog(const engine::Action& step) {
@@ -46,22 +49,33 @@ void LocalData::init() {
 
 void LocalData::loadDataFromLocal() {
     UtilsLog::log("账户维护：重新加载所有本地缓存数据");
-    readOrLog([&] { applyDocument(LocalSave::get().getItem(documentKey)); });
+    readOrLog([&] {
+        const Json document = Utils::getDictionaryFromObj(LocalSave::get().getItem(documentKey));
+        applyDocument(document);
+        readNote(document);
+    });
 }
 
-void LocalData::saveDataToLocal() { LocalSave::get().setItem(documentKey, documentText()); }
+void LocalData::saveDataToLocal() { LocalSave::get().setItem(documentKey, documentText(true)); }
 
 void LocalData::saveDataToServer() {
     saveDataToLocal();
-    SocketSend::C2S_preference(documentKey, documentText(), true);
+    SocketSend::C2S_preference(documentKey, documentText(false), true);
 }
 
-void LocalData::loadDataFromServer(const Json& dataObject, const Json& balancesBefore) {
-    const Json gains = balancesBefore.is_null() ? Json() : RedeemAward::rollBackTo(balancesBefore);
+void LocalData::loadDataFromServer(const Json& dataObject) {
+    const Json note = std::exchange(balancesBeforeServerRecords_, nullptr);
+    const Json gains = note.is_null() ? Json() : RedeemAward::rollBackTo(note);
     const bool keepsOwnCopy = RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0;
     if (!keepsOwnCopy) readOrLog([&] { applyDocument(values::member(dataObject, documentKey)); });
     if (!gains.is_null()) RedeemAward::addGains(gains);
-    if (!keepsOwnCopy) saveDataToLocal();
+    if (!keepsOwnCopy || !note.is_null()) saveDataToLocal();
+}
+
+void LocalData::noteBalancesBeforeServerRecords() {
+    if (!balancesBeforeServerRecords_.is_null()) return;
+    balancesBeforeServerRecords_ = RedeemAward::balances();
+    saveDataToLocal();
 }
 
 void LocalData::saveGameSetting(const Json& info) {
@@ -84,10 +98,25 @@ void LocalData::loadGameSetting() { LocalSave::get().getItem(settingsKey); }
 
 std::string LocalData::getGameSettingHash() const { return values::toText(game_settings_info["hash"]); }
 
-std::string LocalData::documentText() const {
+std::string LocalData::documentText(bool isTheDevicesCopy) const {
     Json document = Json::object();
     for (const auto& record : allTagInfo) document[record->tag] = record->getObj();
+    if (isTheDevicesCopy && !balancesBeforeServerRecords_.is_null()) {
+        document[documentKey][noteKey] = balancesBeforeServerRecords_;
+    }
     return codec::dumpJson(document);
+}
+
+/// Documents of earlier versions have no note, and a note that cannot be read is left out: the balances that the run
+/// ended with then stand, as they would without one.
+void LocalData::readNote(const Json& storedDocument) {
+    const Json& note = values::member(values::member(storedDocument, documentKey), noteKey);
+    if (note.is_null()) return;
+    const Json balances = RedeemAward::balances();
+    for (const auto& [key, value] : balances.items()) {
+        if (!values::member(note, key).is_number()) return UtilsLog::log("The stored note of the balances is damaged");
+    }
+    balancesBeforeServerRecords_ = note;
 }
 
 void LocalData::applyDocument(const Json& source) {

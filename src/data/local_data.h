@@ -23,9 +23,13 @@ public:
     void saveDataToLocal();
     /// Saves on the device, then uploads. Nothing waits for the server's answer.
     void saveDataToServer();
-    /// Takes the server's copy from a login's "preferences", unless both balances are already above 0. Given the
-    /// balances of an earlier moment, it decides as it would have then, and adds what play has moved them since.
-    void loadDataFromServer(const Json& dataObject, const Json& balancesBefore = {});
+    /// Takes the server's copy from a login's "preferences", unless both balances are already above 0. With a note of
+    /// the balances, it decides as it would have when the note was taken, adds what play has moved them since, and
+    /// forgets the note in the same write.
+    void loadDataFromServer(const Json& dataObject);
+    /// Notes the balances as the player goes in before the server's records have come, unless a note waits already.
+    /// The note is kept in the device's copy of the records, and so outlives the run, with what play earns meanwhile.
+    void noteBalancesBeforeServerRecords();
 
     /// Takes a login's settings block and hands the settings to every record. A damaged block changes nothing.
     void saveGameSetting(const Json& info);
@@ -40,6 +44,11 @@ public:
 private:
     static constexpr const char* documentKey = "LocalData";  ///< On the device and on the server.
 
-    std::string documentText() const;
+    /// The device's copy holds the note of the balances too, in the registry's own member; the server's never does.
+    std::string documentText(bool isTheDevicesCopy) const;
     void applyDocument(const Json& source);
+    void readNote(const Json& storedDocument);
+
+    /// The balances when the player went in before the server's records came; null when no first login waits.
+    Json balancesBeforeServerRecords_;
 };

@@ -1,9 +1,5 @@
 #include "data/progress_bar.h"
 
-#include "core/numbers.h"
-#include "core/utils_log.h"
+#include <algorithm>
 
-void showProgress(engine::Image& bar, float progress) {
-    UtilsLog::log("进度条：" + numbers::plain(progress));
-    bar.setFill(progress > 0 ? std::max(progress, 0.075f) : 0);
-}
+void showProgress(engine::Image& bar, float progress) { bar.setFill(progress > 0 ? std::max(progress, 0.075f) : 0); }

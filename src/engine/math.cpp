@@ -44,6 +44,14 @@ Vec2 lerp(Vec2 from, Vec2 to, float t) { return glm::mix(from, to, unit(t)); }
 Vec3 lerp(Vec3 from, Vec3 to, float t) { return glm::mix(from, to, unit(t)); }
 Quat lerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, unit(t))); }
 
+Quat nlerp(Quat from, Quat to, float t) {
+    // A rotation and its negation are the same turn; blending towards the nearer one keeps to the short way.
+    if (glm::dot(from, to) < 0) to = -to;
+    const float k = unit(t);
+    return glm::normalize(Quat(from.w + (to.w - from.w) * k, from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k,
+                               from.z + (to.z - from.z) * k));
+}
+
 Color lerp(Color from, Color to, float t) {
     return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
 }

@@ -51,7 +51,11 @@ float lerp(float from, float to, float t);
 Vec2 lerp(Vec2 from, Vec2 to, float t);
 Vec3 lerp(Vec3 from, Vec3 to, float t);
 Color lerp(Color from, Color to, float t);
+/// Turns at an even rate, the shorter way round.
 Quat lerp(Quat from, Quat to, float t);
+/// The straight blend of the two rotations' components, the shorter way round, made a rotation again. Over a wide
+/// turn it moves faster in the middle than `lerp` does.
+Quat nlerp(Quat from, Quat to, float t);
 /// Turns the direction at an even rate and blends the length.
 Vec3 slerp(Vec3 from, Vec3 to, float t);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include <fmt/chrono.h>
 
@@ -32,6 +33,10 @@ constexpr int defaultPauseSeconds = 3600;
 
 bool isLogin(const Json& message) { return member(message, "type") == "C2S_reg_login"; }
 bool isUpload(const Json& message) { return member(message, "type") == "C2S_preference"; }
+
+/// The server took nothing of the message, for a while that passes, and asks for it again. An "err" alone is a refusal,
+/// which ends the message.
+bool asksForItAgain(const Json& body) { return member(body, "retry") == true && !LoginAnswer::isOne(body); }
 
 Json connectionSettings() {
     Json settings = Andrio::getVerInfo();
@@ -77,15 +82,18 @@ void NetWorkCtrl::ConnectServer(bool isDrop) {
     NetWorkCtrl& self = Instance();
     if (self.firstConnect) Andrio::UmengOnEvemt("ALL_Server_start", isDrop ? "0" : "1");
     ServerLogic::Instance().removeCommonListenser();
-    if (self.seq < ProtocolCode::lowestSeq) self.seq = ProtocolCode::randomSeq();
+    // A number of an earlier run may be answered from the server's receipts, so none is given out again.
+    if (self.seq < ProtocolCode::lowestSeq) self.seq = std::max(ProtocolCode::randomSeq(), self.highestKept_);
     self.os = Utils::getPlatformName();
     self.parm = connectionSettings();
     NetWorkSocket::Instance().init(self.parm);
     ServerLogic::Instance().addCommonListenser();
 }
 
-void NetWorkCtrl::SendWebSocketRequest(Json& message) {
+void NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
     NetWorkCtrl& self = Instance();
+    // A kept number is never that high, so a count that gets there starts again where every message is long answered.
+    if (self.seq >= ProtocolCode::highestSeq) self.seq = ProtocolCode::randomSeq();
     const std::string number = std::to_string(++self.seq);
     message["seq"] = number;
     Json& data = message["data"];
@@ -97,8 +105,21 @@ void NetWorkCtrl::SendWebSocketRequest(Json& message) {
         data["uid"] = OtherData::getUid();
     }
 
-    self.msgBuffer[number] = codec::dumpJson(message);
+    std::string& kept = self.msgBuffer[number] = codec::dumpJson(message);
+    if (keepFirst) keepFirst(number, kept);
     if (isLogin(message) || isNetValid()) self.transmit(message);
+}
+
+void NetWorkCtrl::sendKept(const std::string& number, const std::string& text) {
+    keepNumbersAbove(numbers::parseInt(number));
+    Instance().msgBuffer[number] = text;
+    if (isNetValid()) Instance().transmit(Json::parse(text));
+}
+
+void NetWorkCtrl::keepNumbersAbove(int number) {
+    NetWorkCtrl& self = Instance();
+    self.highestKept_ = std::max(self.highestKept_, number);
+    if (self.seq >= ProtocolCode::lowestSeq) self.seq = std::max(self.seq, number);
 }
 
 void NetWorkCtrl::transmit(const Json& message) {
@@ -147,12 +168,10 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (!body.contains("seq")) return;
     NetWorkCtrl& self = Instance();
     const std::string number = values::toText(body["seq"]);
+    if (asksForItAgain(body)) return self.sendAgainLater(number);
     self.forgetAnswered(number, member(body, "err").is_null());
     if (LoginAnswer::isOne(body)) {
-        if (isNetValid()) {
-            self.hasSeenServerRecords_ |= LoginAnswer::read(body).verdict == LoginAnswer::Verdict::Accepted;
-            onLoadingSucc(number);
-        }
+        if (isNetValid()) onLoadingSucc(number);
         self.firstConnect = false;
     }
     Notificationcenter::getInstance().onNotification(values::toText(member(body, "type")), {body});
@@ -169,6 +188,14 @@ void NetWorkCtrl::forgetAnswered(const std::string& number, bool succeeded) {
         const bool isSuperseded = isUpload(older) && older["data"]["key"] == message["data"]["key"];
         kept = isSuperseded ? msgBuffer.erase(kept) : std::next(kept);
     }
+}
+
+/// Kept messages go again after a login, so the game logs in again after the pause of a drop. Nobody hears of the
+/// answer: to those who wait for one, the message is still on its way.
+void NetWorkCtrl::sendAgainLater(const std::string& number) {
+    if (!msgBuffer.contains(number)) return;
+    UtilsLog::log(fmt::format("The server asks for message {} again, after the next login", number));
+    if (isNetValid()) onDropLine();
 }
 
 void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
@@ -196,6 +223,12 @@ void NetWorkCtrl::clearLoginTrouble() {
 
 bool NetWorkCtrl::keepsAnUpload() const {
     return std::ranges::any_of(msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });
+}
+
+void NetWorkCtrl::onServerRecordsTaken() {
+    NetWorkCtrl& self = Instance();
+    if (std::exchange(self.hasSeenServerRecords_, true)) return;
+    std::erase_if(self.msgBuffer, [](const auto& kept) { return isUpload(Json::parse(kept.second)); });
 }
 
 std::string NetWorkCtrl::PubComDecode(std::string_view text) { return takeDecoded(codec::decodeNativeText(text)); }

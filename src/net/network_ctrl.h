@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -23,9 +24,17 @@ public:
     /// `isDrop` is false for the first connect of a login and true for every reconnect.
     static void ConnectServer(bool isDrop);
 
+    /// Given the number and the JSON text of a message that is kept and not yet sent.
+    using Keeper = std::function<void(const std::string& number, const std::string& text)>;
+
     /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.
-    /// One that is too long for a frame is logged as an error and dropped.
-    static void SendWebSocketRequest(Json& message);
+    /// `keepFirst` runs before it can go out, so that the caller can keep it across a restart. One that is too long
+    /// for a frame is logged as an error and dropped.
+    static void SendWebSocketRequest(Json& message, const Keeper& keepFirst = {});
+    /// Takes a message of an earlier run back among the kept ones, and sends it now when logged in.
+    static void sendKept(const std::string& number, const std::string& text);
+    /// Numbers from here on are above this one, which a message of an earlier run still holds.
+    static void keepNumbersAbove(int number);
     /// Always a text frame, whatever the flag says.
     static void SendTextWebSocketRequest(const std::string& text, bool isBinaryType = false);
 
@@ -43,6 +52,8 @@ public:
     /// The gateway's pause order: a list whose first text ends in "@" and the seconds. Without them, an hour.
     static void onOffline(const Json& params);
 
+    /// An answer ends its kept message and is posted, unless it has "retry" true: then the server took nothing of the
+    /// message, which stays kept and goes again after a new login.
     static void onMessage(const Json& body);
     /// Sends every kept message but the login itself, oldest first.
     static void onLoadingSucc(const std::string& loginSeq);
@@ -61,17 +72,22 @@ public:
     Json parm;                                               ///< The settings record of the last connect.
     std::map<std::string, std::string, ByNumber> msgBuffer;  ///< The JSON text of each unanswered message.
     std::string os = "browser";
-    int seq = 0;
+    int seq = 0;  ///< Drawn at the first connect, then above every kept number.
     bool firstConnect = true;
     int reConnetCount = 0;  ///< Drops since the last login.
 
     /// Whether an upload of the records is still unanswered.
     bool keepsAnUpload() const;
+    /// The game has taken the server's records: uploads go out from now on. Those held until now were made without
+    /// them, and would overwrite them, so they are forgotten.
+    static void onServerRecordsTaken();
 
 private:
     void transmit(const Json& message);
     void forgetAnswered(const std::string& number, bool succeeded);
+    void sendAgainLater(const std::string& number);
 
+    int highestKept_ = 0;                ///< The highest number of a message that an earlier run sent.
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
     std::string loginTrouble_;
     std::set<std::string> toldTroubles_;

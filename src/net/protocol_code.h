@@ -19,6 +19,8 @@ public:
 
     /// Message numbers start somewhere among those of six digits.
     static constexpr int lowestSeq = 100000;
+    /// Far above what a run can count to from its start, and far below what overflows.
+    static constexpr int highestSeq = 1'000'000'000;
     static int randomSeq();
 };
 

@@ -12,7 +12,6 @@
 #include "core/utils_log.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
-#include "data/redeem_award.h"
 #include "locale/word.h"
 #include "native/andrio.h"
 #include "net/login_answer.h"
@@ -155,15 +154,17 @@ void ServerLogic::finishLogin(bool succeeded) {
     if (callback) engine::guarded([&] { callback(loginTarget, succeeded); });
 }
 
+/// Play goes on meanwhile, and what it moves is laid over the server's balances when they come, in this run or a later.
 void ServerLogic::letInBeforeServerState() {
-    if (loginCallback && !hasServerState_) balancesWhenLetIn_ = RedeemAward::balances();
+    if (loginCallback && !hasServerState_) LocalData::Instance().noteBalancesBeforeServerRecords();
 }
 
 void ServerLogic::takeServerState(const Json& settings, const Json& preferences) {
     LocalData& records = LocalData::Instance();
-    const bool hasSentStaleRecords = NetWorkCtrl::Instance().keepsAnUpload();
+    const bool hasHeldUploads = NetWorkCtrl::Instance().keepsAnUpload();
     records.saveGameSetting(settings);
-    if (!preferences.is_null()) records.loadDataFromServer(preferences, balancesWhenLetIn_);
-    balancesWhenLetIn_ = nullptr;
-    if (hasSentStaleRecords) records.saveDataToServer();
+    // A login answer without records is one that holds none.
+    records.loadDataFromServer(preferences.is_null() ? Json::object() : preferences);
+    NetWorkCtrl::onServerRecordsTaken();
+    if (hasHeldUploads) records.saveDataToServer();
 }

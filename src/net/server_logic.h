@@ -38,7 +38,4 @@ private:
     void takeServerState(const Json& settings, const Json& preferences);
 
     bool hasServerState_ = false;  ///< The settings and the server's records are taken once per process.
-    /// The balances when the player went in before the server's records came. Play goes on meanwhile, and what it
-    /// moves is laid over the server's balances when they come.
-    Json balancesWhenLetIn_;
 };

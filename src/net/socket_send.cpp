@@ -3,14 +3,15 @@
 #include "core/string_utility.h"
 #include "core/values.h"
 #include "data/redeem_award.h"
+#include "net/kept_reports.h"
 #include "net/network_ctrl.h"
 #include "net/protocol_code.h"
 
 namespace {
 
-void send(Json& message, const Json& fields = Json::object()) {
+void send(Json& message, const Json& fields = Json::object(), const NetWorkCtrl::Keeper& keepFirst = {}) {
     message["data"].update(fields);
-    NetWorkCtrl::SendWebSocketRequest(message);
+    NetWorkCtrl::SendWebSocketRequest(message, keepFirst);
 }
 
 Json videoReport(int requestCnt, std::int64_t cuttime) {
@@ -29,7 +30,7 @@ void SocketSend::C2S_ad202103_event(const std::string& type, const std::string& 
 }
 
 void SocketSend::C2S_ad202202_event_cuttime(int requestCnt, std::int64_t cuttime) {
-    send(ProtocolCode::C2S_ad202202_event, videoReport(requestCnt, cuttime));
+    send(ProtocolCode::C2S_ad202202_event, videoReport(requestCnt, cuttime), KeptReports::keep);
 }
 
 void SocketSend::C2S_202202_game_list() { send(ProtocolCode::C2S_202202_game_list); }
@@ -37,9 +38,9 @@ void SocketSend::C2S_202202_game_list() { send(ProtocolCode::C2S_202202_game_lis
 void SocketSend::C2S_202202_duihuan_list(const std::string&) { send(ProtocolCode::C2S_202202_duihuan_list); }
 
 void SocketSend::C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
-                                    const std::string& email) {
+                                    const std::string& email, const NetWorkCtrl::Keeper& keepFirst) {
     send(ProtocolCode::C2S_202202_duihuan,
-         {{"id", id}, {"currency", currency}, {"balance", balance}, {"type", type}, {"account", email}});
+         {{"id", id}, {"currency", currency}, {"balance", balance}, {"type", type}, {"account", email}}, keepFirst);
 }
 
 void SocketSend::C2S_202202_duihuan_his() { send(ProtocolCode::C2S_202202_duihuan_his); }

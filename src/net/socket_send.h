@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/codec/json.h"
+#include "net/network_ctrl.h"
 
 /// One sender for each message. A message is kept until it is answered, also across drops; its answer is posted on the
 /// event centre under the answer's type, with the body as the one value.
@@ -20,9 +21,9 @@ public:
     static void C2S_202202_game_list();
     /// Asks for the reward cards and the orders. The country is not sent.
     static void C2S_202202_duihuan_list(const std::string& country);
-    /// Places an order.
+    /// Places an order; `keepFirst` may keep it on the device before it goes out.
     static void C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
-                                   const std::string& email);
+                                   const std::string& email, const NetWorkCtrl::Keeper& keepFirst = {});
 
     // Messages that the server knows and no screen sends.
     static void C2S_202202_duihuan_his();

@@ -25,7 +25,9 @@ void MethodTable::insertLogged(const std::string& name, Arguments sample, Value 
     });
 }
 
-Value MethodTable::call(std::string_view name, const Arguments& arguments) const {
+Value MethodTable::call(std::string_view named, const Arguments& arguments) const {
+    // As in Java, the name and the arguments' types pick the method; a signature named with the call adds nothing.
+    const std::string_view name = engine::java::nameOf(named);
     const auto sameType = [](const Value& a, const Value& b) { return a.index() == b.index(); };
     for (auto [method, end] = methods_.equal_range(name); method != end; ++method) {
         if (std::ranges::equal(method->second.sample, arguments, sameType)) return method->second.body(arguments);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,11 @@ std::string deviceKey(std::string_view device) { return fmt::format("device/{}",
 
 std::int64_t now() { return engine::clock::unixMillis() / 1000; }
 
+/// The store could not take a change to disk, so the change is undone and the message may come again.
+struct Unkept : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// An answer holds a record's values at most this much deeper than the record does, beside this much of its own.
 constexpr int answerLevels = 4;
 constexpr std::size_t answerValues = 1'000, answerBytes = 64 << 10;
@@ -46,8 +52,29 @@ void checkServable(std::string_view text) {
     }
 }
 
-/// The stored record, with any member that it lacks from a new one. Raises for a record that is damaged.
-Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now) {
+/// A receipt that the repeat rule can read: the message with its type, and the answer that it got.
+bool isReadable(const Json& receipt) {
+    if (!receipt.is_object()) return false;
+    const Json& message = receipt.contains("message") ? receipt["message"] : Json();
+    return message.is_object() && message.contains("type") && message["type"].is_string() &&
+           receipt.contains("answer") && receipt["answer"].is_object();
+}
+
+/// Removes the receipts that cannot be read, and returns how many there were. Without them, a repeat of their messages
+/// would take effect again, but a player whose every message fails would lose far more.
+std::size_t dropUnreadableReceipts(Json& record) {
+    if (!record.contains("receipts")) return 0;
+    Json& receipts = record["receipts"];
+    if (!receipts.is_array()) {
+        record.erase("receipts");
+        return 1;
+    }
+    return std::erase_if(receipts.get_ref<Json::array_t&>(), [](const Json& receipt) { return !isReadable(receipt); });
+}
+
+/// The stored record, with any member that it lacks from a new one, and without the receipts that cannot be read.
+/// Raises for a record that is damaged otherwise.
+Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now, std::size_t* dropped = nullptr) {
     if (text.size() > codec::maxInflatedBytes) throw std::length_error("it is larger than any frame");
     const Json stored = codec::parseJson(text);
     if (!stored.is_object()) throw std::domain_error("it is no record");
@@ -55,6 +82,8 @@ Json readPlayer(std::string_view text, const std::string& uid, std::int64_t now)
     record.update(stored);
     checkPlayer(record);
     if (record["uid"] != uid) throw std::domain_error("it names another player");
+    const std::size_t unreadable = dropUnreadableReceipts(record);
+    if (dropped) *dropped = unreadable;
     return record;
 }
 
@@ -73,14 +102,21 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
     Json record = newPlayer(uid, now());
     if (const auto* text = store_.find<std::string>(playerKey(uid))) {
         try {
-            Json stored = readPlayer(*text, uid, now());
+            std::size_t unreadable = 0;
+            Json stored = readPlayer(*text, uid, now(), &unreadable);
             // Every change is checked as it is saved, but a record may come from an earlier version, or be damaged.
             checkServable(*text);
             record = std::move(stored);
+            // Told once: the login saves the record without them.
+            if (unreadable > 0) {
+                engine::log::warning(fmt::format("The local server drops {} unreadable receipt{} of player {}",
+                                                 unreadable, unreadable == 1 ? "" : "s", uid));
+            }
         } catch (const std::exception& damage) {
             setAside(uid, *text, damage.what());
         }
     }
+    forgetReceiptsFrom(record, message.at("seq"));
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
     save(record);
@@ -96,10 +132,14 @@ std::string GameServer::identify(const std::string& device, const std::string& c
 }
 
 Json GameServer::serve(const std::string& uid, const Json& message) {
-    const std::string type = message.at("type"), seq = message.at("seq");
+    if (!message.is_object()) throw std::invalid_argument("the message is no record");
+    const Json &typeField = message.value("type", Json()), seq = message.value("seq", Json());
+    const std::string type = typeField.is_string() ? typeField.get<std::string>() : typeField.dump();
     const Route& route = routeFor(type);
+    // Echoed as it came, so that the game can still match the answer to what it keeps.
     Json answer = {{"type", route.answer}, {"seq", seq}, {"data", Json::object()}};
     try {
+        if (!seq.is_string()) throw Refusal("A request needs its number as a text.");
         const Json& data = message.at("data");
         // A message that was kept from before the very first login carries no id yet.
         if (const std::string named = data.value("uid", ""); !named.empty() && named != uid) {
@@ -114,10 +154,13 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         Json answered = answer;
         answered["data"] = route.handle(request);
         if (route.isOnceOnly) keepReceipt(record, message, answered);
-        save(record);
+        keep(record);
         answer = std::move(answered);
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
+    } catch (const Unkept& unkept) {
+        answer["err"] = unkept.what();
+        answer["retry"] = true;
     } catch (const Json::exception& error) {
         engine::log::warning(fmt::format("The local server cannot read {}: {}", type, error.what()));
         answer["err"] = "The server cannot read this request.";
@@ -125,7 +168,8 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
     return answer;
 }
 
-/// Numbers start afresh with every run of the game, so a repeat is the same message under the same number.
+/// A repeat is the same message under the same number: the game sends what it keeps again, and numbers every new
+/// message above all that it keeps.
 const Json* GameServer::receiptFor(const Json& player, const Json& message) {
     const auto receipts = player.find("receipts");
     if (receipts == player.end() || !receipts->is_array()) return nullptr;
@@ -144,6 +188,27 @@ void GameServer::keepReceipt(Json& player, const Json& message, const Json& answ
         receipts.erase(std::find_if(receipts.begin(), receipts.end(), isAlike));
     }
     receipts.push_back({{"message", message}, {"answer", answer}});
+}
+
+/// The game sends again only what it numbered before its login, so a receipt numbered at or above the login's number
+/// is of another run, which counted from elsewhere; kept, it would take a new message of this run for a repeat.
+void GameServer::forgetReceiptsFrom(Json& player, const Json& loginSeq) {
+    const auto number = [](const Json& seq) -> std::optional<std::int64_t> {
+        if (!seq.is_string()) return std::nullopt;
+        const std::string& text = seq.get_ref<const std::string&>();
+        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+        return std::stoll(text);
+    };
+    const auto login = number(loginSeq);
+    const auto receipts = player.find("receipts");
+    if (!login || receipts == player.end() || !receipts->is_array()) return;
+    std::erase_if(receipts->get_ref<Json::array_t&>(), [&](const Json& receipt) {
+        const Json* message = receipt.is_object() && receipt.contains("message") ? &receipt["message"] : nullptr;
+        const auto seq =
+            message && message->is_object() && message->contains("seq") ? number((*message)["seq"]) : std::nullopt;
+        return seq && *seq >= *login;
+    });
 }
 
 Json GameServer::player(const std::string& uid) const {
@@ -174,10 +239,11 @@ void GameServer::setAside(const std::string& uid, std::string_view text, std::st
         uid, damage, kept));
 }
 
-void GameServer::save(const Json& player) {
+bool GameServer::save(const Json& player) {
     const std::string key = playerKey(player.at("uid").get<std::string>());
     std::string text = codec::dumpJson(player);
-    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return;
+    // A message that changed nothing has nothing to lose.
+    if (const auto* saved = store_.find<std::string>(key); saved && *saved == text) return true;
     try {
         checkServable(text);
     } catch (const std::length_error& tooMuch) {
@@ -186,6 +252,17 @@ void GameServer::save(const Json& player) {
         throw Refusal("The server cannot keep this much for one player.");
     }
     store_.set(key, std::move(text));
+    return !store_.isBehind();
+}
+
+void GameServer::keep(const Json& player) {
+    const std::string key = playerKey(player.at("uid").get<std::string>());
+    const auto* saved = store_.find<std::string>(key);
+    const std::optional<std::string> earlier = saved ? std::optional(*saved) : std::nullopt;
+    if (save(player)) return;
+    // What the file holds is what the player has, so that a message sent again is served as the first time.
+    earlier ? store_.set(key, *earlier) : store_.remove(key);
+    throw Unkept("The server could not keep this just now. It is sent again.");
 }
 
 }  // namespace server

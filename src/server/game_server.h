@@ -27,7 +27,8 @@ public:
     Json logIn(const std::string& device, const Json& message);
     /// The answer's body, with an "err" if the message could not be served. A message that comes again, because its
     /// answer was lost, gets the same answer and takes no second effect. A change that would leave the record too large
-    /// or too deep for an answer to carry is refused.
+    /// or too deep for an answer to carry is refused. One that the store could not take to disk is undone, and its
+    /// answer has "retry" true beside the "err": the message took no effect, and may be sent again.
     Json serve(const std::string& uid, const Json& message);
 
     /// The player's record; null for one who never logged in, or whose record is damaged.
@@ -39,11 +40,16 @@ public:
 private:
     static const Json* receiptFor(const Json& player, const Json& message);
     static void keepReceipt(Json& player, const Json& message, const Json& answer);
+    static void forgetReceiptsFrom(Json& player, const Json& loginSeq);
 
     std::string identify(const std::string& device, const std::string& claimedUid) const;
     /// Keeps the text in a file of its own beside the store, and tells of it.
     void setAside(const std::string& uid, std::string_view text, std::string_view damage) const;
-    void save(const Json& player);
+    /// Returns false when a change did not reach the file: it then stays in memory, to go to disk with the next save
+    /// that can. A record that is as it was is no change.
+    bool save(const Json& player);
+    /// Saves a change that a message made, or undoes it and raises Unkept.
+    void keep(const Json& player);
 
     std::filesystem::path folder_;
     bool isDeveloper_;

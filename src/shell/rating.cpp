@@ -96,3 +96,8 @@ void RatingSelectStar::onPointerDown(const engine::PointerEvent& event) {
     const engine::Vec3 point = object().toLocal({event.position, 0});
     UtilsLog::log(fmt::format("RatingSelectStar OnPointerDown {:.0f}, {:.0f}", point.x, point.y));
 }
+
+// The point is found and left unused; the stars' own buttons choose.
+void RatingSelectStar::onDrag(const engine::PointerEvent& event) { object().toLocal({event.position, 0}); }
+
+void RatingSelectStar::onPointerUp(const engine::PointerEvent& event) { object().toLocal({event.position, 0}); }

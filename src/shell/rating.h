@@ -41,11 +41,16 @@ private:
 };
 
 /// The area around the stars. It only notes touches; the stars are chosen through their buttons.
-class RatingSelectStar : public engine::Component, public engine::PointerHandler {
+///
+/// It lies behind the star row rather than holding it: a drag that begins on an object ends the press of everything
+/// under it, so on the row's parent it would take the tap of a star whose press slides a little.
+class RatingSelectStar : public engine::Component, public engine::PointerHandler, public engine::DragHandler {
 public:
     static inline engine::Ref<Rating> ratingObj;  ///< The dialog shown last.
 
     void onPointerDown(const engine::PointerEvent& event) override;
+    void onDrag(const engine::PointerEvent& event) override;
+    void onPointerUp(const engine::PointerEvent& event) override;
 
 protected:
     void onEnabled() override;

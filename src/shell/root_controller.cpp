@@ -10,6 +10,7 @@
 #include "data/redeem/pending_order.h"
 #include "native/native_interface.h"
 #include "native/sdk/vantorra_talvex.h"
+#include "net/kept_reports.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
 #include "shell/glide.h"
@@ -49,6 +50,7 @@ void MainCtr::startSystem() {
     records.loadGameSetting();
     records.loadDataFromLocal();
     PendingOrder::restore();
+    KeptReports::restore();
     // The start scene's labels were written before the device's language was chosen.
     Notificationcenter::getInstance().onNotification(EventID::GM_SWITCH);
     invokeAfter(0.1, [this] { _hideNativeSplash(); });

@@ -58,6 +58,32 @@ TEST_F(DelayedCall, ACallbackMayArmItsTimerAgainOrRaise) {
     EXPECT_EQ(support::timesLogged("from the callback"), 2);
 }
 
+TEST_F(DelayedCall, WritesTheEndingIntoTheCallersOwnRecordAndHoldsItUntilThen) {
+    using Result = DelayedProcess<>::Result;
+    const auto first = std::make_shared<Result>(Result{.request = "first", .response = "mine", .IsSuccess = true});
+    auto second = std::make_shared<Result>(Result{.request = "second"});
+    const Result* const secondRecord = second.get();
+    std::vector<std::pair<const Result*, std::string>> handed;
+    const auto note = [&](const Result& result) { handed.emplace_back(&result, result.request); };
+
+    timer.SetTimeout(5000, note, first);
+    timer.SetTimeout(5000, note, second);
+    EXPECT_FALSE(first->IsSuccess);
+    EXPECT_TRUE(first->ex) << "the cancellation";
+    EXPECT_EQ(first->response, "mine") << "never the timer's to write";
+    const std::weak_ptr<Result> waiting = std::exchange(second, nullptr);
+    EXPECT_FALSE(waiting.expired()) << "the caller let go, the wait did not";
+
+    support::runSeconds(5.1);
+    EXPECT_THAT(handed, ElementsAre(std::pair(first.get(), "first"), std::pair(secondRecord, "second")));
+    EXPECT_TRUE(waiting.expired());
+
+    timer.SetTimeout(1000, note, first);
+    support::runSeconds(1.1);
+    EXPECT_TRUE(first->IsSuccess);
+    EXPECT_FALSE(first->ex);
+}
+
 TEST_F(DelayedCall, AWaitOutlivesItsTimerAndThenLetsGoOfItsCallback) {
     const auto runs = std::make_shared<int>(0);
     for (int i = 0; i < 2; ++i) Utils::delayRun(500, "tag", [runs] { ++*runs; });

@@ -97,6 +97,26 @@ TEST(ObjectUtility, FindsDeepChildrenAndReportsWhatIsMissingWithoutRaising) {
                                                  "传入的标签为空，无法设置", "go 对象为空，无法设置位置"));
 }
 
+TEST(ObjectUtility, TurnsTowardsADirectionByALinearBlendOfRotations) {
+    const ObjectRef object = Object::create("object");
+    const Vec3 behind = engine::fromAngles({0, 170, 0}) * engine::forwardAxis;
+    // A blend of the rotations' components turns 35.8 degrees of the 170 at a quarter; an even turn would make 42.5.
+    TransfromUtility::LookAtTarget(behind, object, 0.25f);
+    EXPECT_NEAR(engine::toAngles(object->rotation()).y, 35.76f, 0.05f);
+    TransfromUtility::LookToTarget(Vec3(0), object, 1);
+    EXPECT_NEAR(engine::toAngles(object->rotation()).y, 35.76f, 0.05f) << "no direction, no turn";
+    TransfromUtility::LookToTarget(behind, object, 1);
+    EXPECT_NEAR(engine::toAngles(object->rotation()).y, 170, 0.05f);
+
+    std::vector<float> turns;
+    engine::runFrame(0.25);
+    SimpleCoroutine::Create().MoveTowards(
+        engine::noRotation, engine::fromAngles({0, 170, 0}),
+        [&](engine::Quat turn) { turns.push_back(engine::toAngles(turn).y); }, {}, 1);
+    engine::runFrame(0.25);
+    EXPECT_THAT(turns, ElementsAre(FloatNear(35.76f, 0.05f), FloatNear(85, 0.05f)));
+}
+
 TEST(VectorExtensions, FindsTheNearestPointOfASegment) {
     const struct {
         Vec3 point;

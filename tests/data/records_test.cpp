@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/codec/compression.h"
@@ -111,6 +112,36 @@ TEST_F(Records, TheServersCopyNeverReplacesABalanceThatThePlayerHolds) {
         EXPECT_EQ(GameData::Info["userName"], takesOthers ? "saved" : "");
         EXPECT_EQ(stored().is_object(), takesOthers);
     }
+}
+
+TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceAndOneThatCannotBeReadIsLeftOut) {
+    hold(10, 2.5);
+    registry.noteBalancesBeforeServerRecords();
+    hold(30, 4.5);
+    registry.noteBalancesBeforeServerRecords();
+    registry.saveDataToServer();
+    const Json note = {{"allCoin", 10}, {"allDiamon", 2.5}, {"allCardDiamon", 0}};
+    EXPECT_EQ(stored()["LocalData"], Json({{"balancesBeforeServerRecords", note}})) << "the first note stands";
+    const Json upload = Json::parse(NetWorkCtrl::Instance().msgBuffer.begin()->second);
+    EXPECT_EQ(Json::parse(upload["data"]["value"].get<std::string>())["LocalData"], Json::object());
+
+    // The server's copy has no say in the note, and taking it forgets the note.
+    const Json server = {{"LocalData", {{"balancesBeforeServerRecords", {{"allCoin", 0}, {"allDiamon", 0}}}}},
+                         {"RedeemAward", {{"allCoin", 900}}}};
+    registry.loadDataFromServer({{"LocalData", server.dump()}});
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 30);
+    EXPECT_EQ(stored()["LocalData"], Json::object());
+    hold(0, 0);
+    registry.loadDataFromServer({{"LocalData", server.dump()}});
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 900);
+    EXPECT_EQ(stored()["LocalData"], Json::object());
+
+    for (const char* damaged : {R"("x")", R"({"allCoin": "many", "allDiamon": 1, "allCardDiamon": 1})"}) {
+        load(fmt::format(R"({{"LocalData": {{"balancesBeforeServerRecords": {}}}}})", damaged));
+        registry.saveDataToLocal();
+        EXPECT_EQ(stored()["LocalData"], Json::object()) << damaged;
+    }
+    EXPECT_EQ(support::timesLogged("The stored note of the balances is damaged"), 2);
 }
 
 TEST_F(Records, TheSettingsReachEveryRecord) {

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/notification_center.h"
+#include "core/numbers.h"
 #include "core/string_utility.h"
 #include "data/other_data.h"
 #include "drive/scratch_folder.h"
@@ -92,6 +93,22 @@ TEST(Word, FormatsThePlayersCurrencyInTheBestLocaleThereIs) {
     EXPECT_EQ(Word::formatCurrency(250.5, false), "B$1,252.50");
     Word::languageCode = "pt";
     EXPECT_EQ(Word::formatCurrency(250, true), "B$\u00A01.250");
+}
+
+TEST(Word, WholeNumbersAreGroupedAsThePlayersLanguageGroupsThem) {
+    scenes::defineResources();
+    const std::array<const char*, 3> cases[] = {{"en", "2,000", "-1,234,568"},
+                                                {"es", "2.000", "-1.234.568"},
+                                                {"pt_BR", "2.000", "-1.234.568"},
+                                                {"id", "2.000", "-1.234.568"},
+                                                {"fr", "2,000", "-1,234,568"}};
+    for (auto [device, small, large] : cases) {
+        startInLanguage(device);
+        EXPECT_EQ(numbers::grouped(2000), small) << device;
+        EXPECT_EQ(numbers::grouped(-1234567.5), large) << device;
+    }
+    Word::gmLanguageCode("es");
+    EXPECT_EQ(numbers::grouped(30000), "30.000") << "a switch changes the separator too";
 }
 
 TEST(SubWord, LiveLabelsFollowTheLanguageWhateverBecomesOfTheOthers) {

@@ -157,7 +157,9 @@ TEST(SdkCalls, EachOperationIsOneCallThatThePluginKnows) {
     const auto map = TalvexAndroid::createJavaMapFromDictainary({{"a", "1"}, {"b", "2"}});
     EXPECT_EQ(map.call<std::string>("put", {std::string("a"), std::string("3")}), "1");
     EXPECT_THAT(maps.takeCalls(),
-                ElementsAre("<init>()", R"(put(1, "a", "1"))", R"(put(1, "b", "2"))", R"(put(1, "a", "3"))"));
+                ElementsAre("<init>()", R"(put(1, "a", "1") (Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;)",
+                            R"(put(1, "b", "2") (Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;)",
+                            R"(put(1, "a", "3"))"));
 }
 
 TEST_F(Sdk, EachMessageReachesItsListenerAlsoAfterASceneLoad) {

@@ -9,6 +9,7 @@
 #include "engine/platform/clock.h"
 #include "net/network.h"
 #include "net/network_ctrl.h"
+#include "net/protocol_code.h"
 #include "net/socket_send.h"
 #include "support/frames.h"
 
@@ -192,6 +193,14 @@ TEST_F(Connection, KeptMessagesGoOutOnceAndInOrderAfterTheNextLogin) {
     EXPECT_THAT(net.msgBuffer, SizeIs(2));
 }
 
+TEST_F(Connection, TheCounterStartsAgainLongBeforeItCouldOverflow) {
+    net.seq = ProtocolCode::highestSeq;
+    gateway.connectGame();
+    const int login = std::stoi(gateway.messages("C2S_reg_login").at(0)["seq"].get<std::string>());
+    EXPECT_GT(login, ProtocolCode::lowestSeq);
+    EXPECT_LE(login, 1'000'000);
+}
+
 TEST_F(Connection, AnUploadWhoseAnswerWasLostCannotUndoANewerOne) {
     gateway.connectGame();
     upload("old");
@@ -204,6 +213,33 @@ TEST_F(Connection, AnUploadWhoseAnswerWasLostCannotUndoANewerOne) {
     gateway.dropAndAwaitLogin();
     EXPECT_THAT(uploads(), ElementsAre("old", "new"));
     EXPECT_THAT(gateway.messages("C2S_202202_game_list"), SizeIs(2));
+}
+
+TEST_F(Connection, AMessageThatTheServerCouldNotKeepGoesAgainAfterALoginAndARefusedOneDoesNot) {
+    Notificationcenter::getInstance().addObjToList(static_cast<Connection*>(this), "onAnswer", "S2C_ad202202_event");
+    gateway.connectGame();
+    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    SocketSend::C2S_ad202202_event_cuttime(2, 0);
+    runFrames(2);
+    const auto sent = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(sent, SizeIs(2));
+    gateway.answer(sent[1], {{"err", "Refused"}});
+    gateway.answer(sent[0], {{"err", "Not kept"}, {"retry", true}});
+    runFrames(2);
+    ASSERT_THAT(answers, SizeIs(1)) << "only the refusal reaches those who wait for an answer";
+    EXPECT_EQ(answers[0]["err"], "Refused");
+    EXPECT_THAT(net.msgBuffer, ElementsAre(testing::Key(sent[0]["seq"].get<std::string>())));
+
+    // The game logs in again to send it, as it does after a drop.
+    gateway.awaitLogin();
+    const auto again = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(again, SizeIs(3));
+    EXPECT_EQ(again[2], sent[0]);
+    gateway.answer(again[2], {{"data", {{"video_cnt", 1}}}});
+    runFrames(2);
+    EXPECT_THAT(answers, SizeIs(2));
+    EXPECT_TRUE(settles());
+    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(3));
 }
 
 TEST_F(Connection, AMessageTooLongForAFrameIsDroppedAndBlocksNoOther) {

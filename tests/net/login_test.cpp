@@ -1,13 +1,18 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/basic.h"
 #include "core/codec/compression.h"
 #include "core/local_save.h"
+#include "core/notification_center.h"
 #include "data/card_data.h"
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
 #include "native/ads/ad_data.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
@@ -44,8 +49,10 @@ struct Login : testing::Test {
         gateway.drop();
         gateway.awaitLogin(11);
         EXPECT_EQ(OtherData::gameCreditBig, "70");
+        // The upload made before the server's copy came would overwrite it: it never goes out.
         const auto uploads = gateway.messages("C2S_preference");
-        ASSERT_THAT(uploads, SizeIs(2));
+        ASSERT_THAT(uploads, SizeIs(1));
+        EXPECT_THAT(NetWorkCtrl::Instance().msgBuffer, SizeIs(1));
         const Json lastWord = Json::parse(uploads.back()["data"]["value"].get<std::string>());
         EXPECT_EQ(lastWord["GameData"]["userName"], "saved");
         EXPECT_EQ(lastWord["RedeemAward"]["allCoin"], 5);
@@ -183,6 +190,76 @@ INSTANTIATE_TEST_SUITE_P(, LoginLettingThePlayerIn,
                                          WaitedLogin{"BothBalancesHeld", true, 10, 5, 150, 228, 160, 233, false},
                                          WaitedLogin{"UpdateAnswer", false, 0, 0, 150, 228, 50150, 3228, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+/// A run of the game on the folder, in a process of its own that ends as a kill would, without closing anything. What
+/// `play` returns is what the run must say.
+void runOn(const drive::ScratchFolder& folder, const std::function<std::string()>& play, const std::string& says) {
+    const auto run = [&] {
+        engine::preferences::open(folder.path());
+        std::fprintf(stderr, "The run says: %s\n", play().c_str());
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "The run says: " + says + "\n");
+}
+
+/// Ends the run as soon as a balance moves.
+struct KillAtABalance {
+    static Handlers<KillAtABalance> handlers() { return {{"kill", &KillAtABalance::kill}}; }
+    void kill() {
+        std::fprintf(stderr, "The run says: killed\n");
+        std::_Exit(0);
+    }
+};
+
+TEST_F(Login, AFirstLoginThatStillWaitsAtTheEndOfARunGivesTheServersBalancesAndWhatWasEarnedAtTheNext) {
+    // A new install, on an account for which the server holds 90,000 coins and 5,000 diamonds.
+    const Json records = {{"GameData", {{"userName", "saved"}}},
+                          {"RedeemAward", {{"allDiamon", 5000.0}, {"allCardDiamon", 5000.0}, {"allCoin", 90000}}}};
+    const Json held = ScriptedGateway::welcome({{"preferences", {{"LocalData", records.dump()}}}});
+    // What play earns while the login waits; the run ends after each in turn.
+    const std::function<void()> plays[] = {
+        [] { RedeemAward::localUpdateCoidNumber(228, 0); },
+        [] { RedeemAward::updateCoidNumber(150); },
+        [] { RedeemAward::updateDiamondNum(12.5); },
+    };
+    const char* balances[] = {"90000 coins, 5000 diamonds", "90000 coins, 5228 diamonds", "90150 coins, 5228 diamonds",
+                              "90150 coins, 5240.5 diamonds"};
+
+    for (std::size_t played = 0; played <= std::size(plays); ++played) {
+        const drive::ScratchFolder folder;
+        const auto waitAndPlay = [&] {
+            gateway.loginAnswer = {{"err", "RELOGIN MUST DELAY"}, {"data", {{"must_delay", 600}}}};
+            gateway.connectGame();
+            for (std::size_t step = 0; step < played; ++step) plays[step]();
+            const bool uploadsTheNote = std::ranges::any_of(NetWorkCtrl::Instance().msgBuffer, [](const auto& kept) {
+                return kept.second.find("balancesBeforeServerRecords") != std::string::npos;
+            });
+            return fmt::format("let in {}, the note in an upload {}", loginCallbacks() == std::vector{false},
+                               uploadsTheNote);
+        };
+        runOn(folder, waitAndPlay, "let in true, the note in an upload false");
+        // Killed after the login has written the player's id, and before the server's balances are written.
+        const auto killedAsTheRecordsCome = [&] {
+            LocalData::Instance().init();
+            KillAtABalance kill;
+            Notificationcenter::getInstance().addObjToList(&kill, "kill", EventID::FRESH_COIN);
+            gateway.loginAnswer = held;
+            gateway.connectGame();
+            return std::string("not killed");
+        };
+        runOn(folder, killedAsTheRecordsCome, "killed");
+        // The second of these runs shows that nothing is counted twice.
+        for (int run = 2; run <= 3; ++run) {
+            const auto logIn = [&] {
+                gateway.loginAnswer = held;
+                gateway.connectGame();
+                return fmt::format("{} coins, {} diamonds, {}", RedeemAward::getCurrentCoin(),
+                                   RedeemAward::getCurrentDiamond(), GameData::Info["userName"].dump());
+            };
+            runOn(folder, logIn, std::string(balances[played]) + ", \"saved\"");
+        }
+    }
+}
 
 TEST_F(Login, AnUpdateAnswerLetsThePlayerInAndTheServersCopySurvivesIt) {
     gateway.loginAnswer = gateway.welcome({{"update", "1.1"}});

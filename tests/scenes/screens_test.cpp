@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "data/game_data.h"
 #include "data/redeem_award.h"
 #include "drive/player.h"
 #include "engine/platform/desktop.h"
@@ -111,6 +112,13 @@ protected:
         go("backBtnClick");
         visit("Button_Skins", "cards");
         go("CloseButton");
+
+        const Json name = std::exchange(GameData::Info["userName"], "");
+        visit("Button_Apply", "rewards-no-account");
+        go("backBtnClick");
+        visit("Button_Skins", "cards-no-account");
+        go("CloseButton");
+        GameData::Info["userName"] = name;
     }
 
     void shop() {

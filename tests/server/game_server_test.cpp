@@ -1,9 +1,11 @@
 #include "server/game_server.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/socket_channel.h"
 #include "engine/platform/value_store.h"
 #include "net/protocol_code.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -32,6 +35,33 @@ bool reachesTheGame(const Json& body) {
         return false;
     }
 }
+
+Json order(const std::string& seq, double balance = 5000) {
+    return {{"type", "C2S_202202_duihuan"},
+            {"data", {{"id", 10100}, {"currency", "ac1"}, {"balance", balance}, {"type", 101}, {"account", "Ada"}}},
+            {"seq", seq}};
+}
+
+Json videoReport(const std::string& seq) {
+    return {
+        {"type", "C2S_ad202202_event"}, {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}}, {"seq", seq}};
+}
+
+/// Another program that holds the store's file locked against writing while it lives.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        EXPECT_EQ(sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Lock() {
+        sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database_);
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
 
 struct GameServer : testing::Test {
     drive::ScratchFolder folder;
@@ -123,22 +153,13 @@ TEST_F(GameServer, RefusesAnUploadThatCouldNotBeSentBack) {
 }
 
 TEST_F(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARestart) {
-    const auto order = [](const char* seq, double balance) {
-        return Json{
-            {"type", "C2S_202202_duihuan"},
-            {"data", {{"id", 10100}, {"currency", "ac1"}, {"balance", balance}, {"type", 101}, {"account", "Ada"}}},
-            {"seq", seq}};
-    };
     logIn();
     const Json first = game->serve("ada", order("100002", 5000));
     ASSERT_TRUE(first["data"]["order"].is_object()) << first;
     EXPECT_EQ(game->serve("ada", order("100002", 5000)), first);
     // The videos watched meanwhile are receipted too, and many of them push no order out.
     for (int report = 0; report < 40; ++report) {
-        const Json video = {{"type", "C2S_ad202202_event"},
-                            {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}},
-                            {"seq", std::to_string(100003 + report)}};
-        ASSERT_FALSE(game->serve("ada", video).contains("err"));
+        ASSERT_FALSE(game->serve("ada", videoReport(std::to_string(100003 + report))).contains("err"));
     }
 
     game.emplace(server::Settings{folder.path()});
@@ -150,4 +171,136 @@ TEST_F(GameServer, AnswersARepeatedOrderAsTheFirstTimeAlsoAfterManyVideosAndARes
     EXPECT_EQ(game->player("ada")["orders"].size(), 2u);
 }
 
+TEST_F(GameServer, DropsOnlyTheReceiptsThatItCannotReadAndServesThePlayer) {
+    const Json sound = {{"message", videoReport("100001")}, {"answer", {{"type", "S2C_ad202202_event"}}}};
+    const Json damaged[] = {
+        Json::parse("[5]"),
+        Json::parse(R"({"a":1})"),
+        "receipts",
+        Json::array({{{"answer", Json::object()}}}),
+        Json::array({{{"message", videoReport("100002")}}}),
+        Json::array({{{"message", {{"seq", "100002"}}}, {"answer", Json::object()}}}),
+        Json::array({{{"message", 7}, {"answer", Json::object()}}}),
+        Json::array({sound, 5, sound}),
+    };
+    for (const Json& receipts : damaged) {
+        const std::string row = receipts.dump();
+        game.reset();
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directory(folder.path());
+        {
+            engine::ValueStore store;
+            store.open(folder.path() / "server.db");
+            store.set("player/ada", codec::dumpJson({{"uid", "ada"}, {"video_cnt", 3}, {"receipts", receipts}}));
+        }
+        game.emplace(server::Settings{folder.path()});
+        const int told = support::timesLogged("unreadable receipt");
+        seq = 200'000;  // The logins come after the messages of the receipts.
+
+        EXPECT_EQ(logIn()["data"]["video_cnt"], 3) << row;
+        Json counted = game->serve("ada", videoReport("100009"));
+        EXPECT_FALSE(counted.contains("err")) << row << ": " << counted;
+        EXPECT_EQ(counted["data"]["video_cnt"], 4) << row;
+        EXPECT_TRUE(game->serve("ada", order("100010"))["data"]["order"].is_object()) << row;
+        logIn();
+        EXPECT_EQ(support::timesLogged("unreadable receipt"), told + 1) << row;
+        EXPECT_TRUE(filesBesideTheStore().empty()) << row;
+        // A sound receipt still answers its repeat.
+        if (receipts.is_array() && receipts.size() == 3) {
+            EXPECT_EQ(game->serve("ada", videoReport("100001")), sound["answer"]) << row;
+        }
+    }
+}
+
+/// A message of each kind that may take effect only once, and what its effect shows in the player's record.
+struct OnceOnly {
+    const char* name;
+    Json message;
+    std::function<Json(const Json& player)> effect;
+};
+
+TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesItOnceLater) {
+    const Json interstitial = {{"type", "C2S_ad202103_event"},
+                               {"data", {{"sdk", "tp"}, {"type", "interstitial"}, {"requestCnt", 1}}},
+                               {"seq", "100003"}};
+    const OnceOnly changes[] = {
+        {"order", order("100001"), [](const Json& player) { return Json(player["orders"].size()); }},
+        {"video", videoReport("100002"), [](const Json& player) { return player["video_cnt"]; }},
+        {"interstitial", interstitial,
+         [](const Json& player) { return Json(player.value("receipts", Json::array()).size()); }},
+    };
+    logIn();
+    std::vector<Json> before;
+    for (const OnceOnly& change : changes) before.push_back(change.effect(game->player("ada")));
+    {
+        const Lock lock(folder.path() / "server.db");
+        for (int time = 0; time < 2; ++time) {
+            for (std::size_t at = 0; at < std::size(changes); ++at) {
+                const Json answer = game->serve("ada", changes[at].message);
+                EXPECT_TRUE(answer.contains("err") && answer["retry"] == true) << changes[at].name << ": " << answer;
+                EXPECT_EQ(changes[at].effect(game->player("ada")), before[at]) << changes[at].name << " took effect";
+            }
+        }
+        // What changes nothing is served all the same.
+        const Json list =
+            game->serve("ada", {{"type", "C2S_202202_duihuan_list"}, {"seq", "100004"}, {"data", Json::object()}});
+        EXPECT_FALSE(list.contains("err")) << list;
+    }
+    EXPECT_EQ(support::timesLogged("Could not save player/ada: database is locked"), 1);
+
+    std::vector<Json> answers, after;
+    for (const auto& [name, message, effect] : changes) {
+        answers.push_back(game->serve("ada", message));
+        EXPECT_FALSE(answers.back().contains("err")) << name << ": " << answers.back();
+        after.push_back(effect(game->player("ada")));
+        EXPECT_NE(after.back(), before[answers.size() - 1]) << name << " took no effect";
+    }
+    game.emplace(server::Settings{folder.path()});
+    for (std::size_t at = 0; at < std::size(changes); ++at) {
+        EXPECT_EQ(game->serve("ada", changes[at].message), answers[at]) << changes[at].name << " is taken twice";
+        EXPECT_EQ(changes[at].effect(game->player("ada")), after[at]) << changes[at].name << " is not kept";
+    }
+    EXPECT_EQ(game->player("ada")["orders"].size(), 1u);
+}
+
 }  // namespace
+
+TEST_F(GameServer, AVideoReportOfANewRunIsCountedThoughAnEarlierRunSentOneAlikeUnderItsNumber) {
+    const auto logInAt = [&](const char* number) {
+        Json login = ProtocolCode::build_Reg_login();
+        login["data"]["info"] = {{"uid", "ada"}};
+        login["seq"] = number;
+        ASSERT_FALSE(game->logIn("device", login)["data"].contains("err"));
+    };
+    const Json video = {{"type", "C2S_ad202202_event"},
+                        {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}, {"uid", "ada"}}},
+                        {"seq", "500007"}};
+    const auto counted = [&] { return game->player("ada")["video_cnt"]; };
+    logInAt("500001");
+    const Json first = game->serve("ada", video);
+    ASSERT_EQ(counted(), 1);
+
+    // Sent again after a reconnect, as its answer was lost, it is the same video.
+    logInAt("500012");
+    EXPECT_EQ(game->serve("ada", video), first);
+    EXPECT_EQ(counted(), 1);
+
+    // A new run draws its start below that number and counts up through it, across a restart of the server.
+    game.emplace(server::Settings{folder.path()});
+    logInAt("499990");
+    EXPECT_EQ(game->serve("ada", video)["data"]["video_cnt"], 2);
+    EXPECT_EQ(counted(), 2);
+}
+
+TEST_F(GameServer, RefusesAMessageWhoseNumberIsNoTextInAnAnswerThatTheGameCanMatch) {
+    logIn();
+    const Json order = {{"type", "C2S_202202_duihuan"}, {"seq", 100001}, {"data", {{"uid", "ada"}}}};
+    const Json noType = {{"seq", "100002"}, {"data", Json::object()}};
+    for (const Json& message : {order, noType}) {
+        SCOPED_TRACE(message.dump());
+        const Json answer = game->serve("ada", message);
+        EXPECT_EQ(answer["seq"], message["seq"]);
+        EXPECT_TRUE(answer["err"].is_string());
+    }
+    EXPECT_THAT(game->player("ada")["orders"], testing::IsEmpty());
+}

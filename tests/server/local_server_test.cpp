@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "core/basic.h"
 #include "core/codec/compression.h"
+#include "core/notification_center.h"
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
@@ -28,8 +30,21 @@
 #include "support/stranger.h"
 
 using namespace support;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
+
+/// The answers of the given types that reach the screens.
+struct Heard {
+    explicit Heard(std::initializer_list<const char*> types) {
+        for (const char* type : types) Notificationcenter::getInstance().addObjToList(this, "onAnswer", type);
+    }
+    static Handlers<Heard> handlers() { return {{"onAnswer", &Heard::onAnswer}}; }
+    void onAnswer(const Json& body) { answers.push_back(body); }
+
+    std::vector<Json> answers;
+};
 
 struct LocalServer : testing::Test {
     drive::ScratchFolder folder;
@@ -340,6 +355,55 @@ TEST_F(LocalServer, ACrowdOfStrangersKeepsTheGameOutNeitherAtItsStartNorAfterADr
     EXPECT_GE(crowd.comers(), frames * server::Listener::arrivalsPerFrame / 2) << "the crowd kept the door busy";
     EXPECT_LE(mostDescriptors, programs * Crowd::heldOpen + server::Listener::openingLimit + 32)
         << "whatever comes, the server holds so many at most, and so does its work in a frame";
+}
+
+TEST_F(LocalServer, AReceiptOnTheServerThatCannotBeReadCostsNoVideo) {
+    playAnEarlierRun([&] {
+        const std::string uid = OtherData::getUid();
+        Json record = local->game.player(uid);
+        local.reset();
+        record["receipts"] = Json::parse(R"([5, {"answer": {}}])");
+        engine::ValueStore store;
+        store.open(folder.path() / "server.db");
+        store.set("player/" + uid, codec::dumpJson(record));
+    });
+    start();
+    const Heard heard{"S2C_ad202202_event"};
+    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    ASSERT_TRUE(settles());
+    ASSERT_THAT(heard.answers, SizeIs(1));
+    EXPECT_FALSE(heard.answers[0].contains("err")) << heard.answers[0];
+    EXPECT_EQ(player()["video_cnt"], 1);
+}
+
+TEST_F(LocalServer, WhatALockedStoreCouldNotKeepIsSentAgainUntilItIsTakenOnce) {
+    start();
+    const std::string uid = OtherData::getUid();
+    const Heard heard{"S2C_202202_duihuan", "S2C_ad202202_event", "S2C_ad202103_event"};
+    {
+        sqlite3* otherProgram = nullptr;
+        sqlite3_open((folder.path() / "server.db").c_str(), &otherProgram);
+        ASSERT_EQ(sqlite3_exec(otherProgram, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Ada");
+        SocketSend::C2S_ad202202_event_cuttime(1, 0);
+        SocketSend::C2S_ad202103_event("interstitial", "pp,ama", 1);
+        runSeconds(12);
+        EXPECT_GE(timesLogged("登录返回的uid"), 3) << "the game logs in again to send them again";
+        EXPECT_THAT(heard.answers, IsEmpty()) << "no screen hears of an order, so none pays for one";
+        EXPECT_THAT(NetWorkCtrl::Instance().msgBuffer, SizeIs(3));
+        EXPECT_THAT(player()["orders"], IsEmpty());
+        EXPECT_EQ(player()["video_cnt"], 0);
+        sqlite3_exec(otherProgram, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(otherProgram);
+    }
+    ASSERT_TRUE(settles());
+    ASSERT_THAT(heard.answers, SizeIs(3));
+    for (const Json& answer : heard.answers) EXPECT_FALSE(answer.contains("err")) << answer;
+
+    local.reset();
+    const server::GameServer restarted(server::Settings{folder.path()});
+    EXPECT_THAT(restarted.player(uid)["orders"], SizeIs(1));
+    EXPECT_EQ(restarted.player(uid)["video_cnt"], 1);
 }
 
 }  // namespace

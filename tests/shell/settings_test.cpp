@@ -5,9 +5,13 @@
 #include "data/game_data.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
+#include "engine/platform/input.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "native/andrio.h"
 #include "shell/head_bar.h"
+#include "shell/rating.h"
 #include "shell/settings_panel.h"
 #include "support/fake_java.h"
 #include "support/listening.h"
@@ -97,6 +101,32 @@ TEST_F(Settings, APoorRatingLeadsToTheFeedbackMail) {
     const auto calls = phone.takeCalls();
     EXPECT_THAT(calls, Contains(HasSubstr("_Feedback_3_")));
     EXPECT_THAT(calls, Not(Contains(HasSubstr("markApp"))));
+}
+
+TEST_F(Settings, AStarKeepsItsTapWhenThePressSlidesAndTheAreaAroundHearsTheRest) {
+    const auto slide = [](engine::Vec2 from, engine::Vec2 by) {
+        using Kind = engine::input::Pointer::Kind;
+        for (auto [kind, at] : {std::pair(Kind::Down, from),
+                                {Kind::Move, from + by / 2.f},
+                                {Kind::Move, from + by},
+                                {Kind::Up, from + by}}) {
+            engine::input::post(engine::input::Pointer{kind, 0, at});
+            step();
+        }
+    };
+    Global::HeadCtr->openRatingPanel();
+    go("gotoPage2");
+    wait(0.5);
+    const Rating& rating = visible("Rating").get<Rating>();
+    const engine::Vec2 star = engine::screenRect(visible("starBg2")).centre();
+    slide(star, {50, 0});
+    EXPECT_EQ(rating.starNum, 1) << "further than a drag begins, and still on the star";
+
+    const engine::Rect area = engine::screenRect(visible("RatingSelectStar"));
+    slide({area.min.x + 10, area.centre().y}, {0, 60});
+    EXPECT_EQ(support::timesLogged("RatingSelectStar OnPointerDown -390, 0"), 1);
+    EXPECT_EQ(rating.starNum, 1);
+    EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
 TEST_F(Settings, TheDeveloperPanelTakesAToggleFromItsFirstChange) {

@@ -23,7 +23,7 @@ struct FakeJavaClass::State {
             const std::scoped_lock lock(mutex);
             calls.emplace_back(method, arguments);
         }
-        const auto found = answers.find(method);
+        const auto found = answers.find(engine::java::nameOf(method));
         if (found == answers.end()) return real ? real->invoke(method, arguments) : Value();
         if (!found->second) throw engine::java::Error(found->first + " failed");
         return *found->second;

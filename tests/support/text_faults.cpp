@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/input_field.h"
 
 namespace support {
@@ -17,6 +18,12 @@ std::vector<std::string> textFaults() {
         const auto field = text->object().componentInParents<engine::InputField>();
         if (text->layout().overflows && !(field && field->label.get() == text)) report("overflows");
         if (text->layout().lacksGlyph) report("lacks a glyph");
+        // A button's label is read at a glance; on two lines it shrinks to half its size.
+        const engine::ObjectRef holder = text->object().parent();
+        if (text->object().name == "Text" && holder && holder->component<engine::Button>() &&
+            text->layout().lineCount > 1) {
+            report("wraps in its button");
+        }
     }
     return faults;
 }

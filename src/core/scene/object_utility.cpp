@@ -196,7 +196,7 @@ Transform TransfromUtility::CreateChildForPrefab(const Transform& parent, const 
 
 void TransfromUtility::LookAtTarget(Vec3 direction, const ObjectRef& object, float speed) {
     if (direction != Vec3(0))
-        object->setRotation(engine::lerp(object->rotation(), engine::lookRotation(direction), speed));
+        object->setRotation(engine::nlerp(object->rotation(), engine::lookRotation(direction), speed));
 }
 
 void TransfromUtility::LookToTarget(Vec3 direction, const ObjectRef& object, float speed) {

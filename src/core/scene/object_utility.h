@@ -122,7 +122,7 @@ public:
     static Transform CreateChildForPrefab(const Transform& parent, const engine::Template& prefab,
                                           const std::string& name = {});
 
-    /// Turns the object by the share `speed` of the way towards the direction.
+    /// Turns the object towards the direction by a straight blend of the two rotations, by the share `speed`.
     static void LookAtTarget(engine::Vec3 direction, const ObjectRef& object, float speed);
     static void LookToTarget(engine::Vec3 direction, const ObjectRef& object, float speed);
 };

@@ -128,7 +128,8 @@ void SimpleCoroutine::MoveTowards(engine::Vec3 start, engine::Vec3 end, std::fun
 
 void SimpleCoroutine::MoveTowards(engine::Quat start, engine::Quat end, std::function<void(engine::Quat)> onValue,
                                   Action finished, float speed) {
-    MoveTowards(0.f, 1.f, blending(start, end, onValue), finished, speed);
+    const auto turn = [=](float t) { callIfGiven(onValue, engine::nlerp(start, end, t)); };
+    MoveTowards(0.f, 1.f, turn, finished, speed);
 }
 
 void SimpleCoroutine::MoveTowardsAngle(float start, float end, OnValue onValue, Action finished, float speed) {

@@ -47,7 +47,7 @@ public:
     /// The speed is in units a second.
     void MoveTowards(engine::Vec3 start, engine::Vec3 end, std::function<void(engine::Vec3)> onValue,
                      Action finished = {}, float speed = 1);
-    /// The speed is the share of the turn made in a second.
+    /// The rotations are blended straight; the speed is the share of the blend made in a second.
     void MoveTowards(engine::Quat start, engine::Quat end, std::function<void(engine::Quat)> onValue,
                      Action finished = {}, float speed = 1);
     void MoveTowardsAngle(float start, float end, OnValue onValue, Action finished = {}, float speed = 1);

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/numbers.h"
+#include "core/utils_log.h"
 #include "core/values.h"
 #include "data/progress_bar.h"
 #include "data/redeem/redeem.h"
@@ -36,7 +37,10 @@ void RedeemRow::build(const engine::Template& recipe, engine::Object& content, c
     }
 }
 
-void RedeemRow::freshProgressBar(engine::Image& progressBar, float progress) { showProgress(progressBar, progress); }
+void RedeemRow::freshProgressBar(engine::Image& progressBar, float progress) {
+    UtilsLog::log("进度条：" + numbers::plain(progress));
+    showProgress(progressBar, progress);
+}
 
 void TagScrollView::SetTxtCoin(int need) {
     txtCoin->setText(Word::fomatWord(Word::AllViewKey["ProcessingMsg"], std::to_string(need)));

@@ -1,22 +1,19 @@
 #include "data/redeem/pending_order.h"
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
-#include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
+#include "data/other_data.h"
 #include "data/redeem/redeem.h"
+#include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
-#include "engine/platform/log.h"
-#include "net/network_ctrl.h"
+#include "engine/platform/preferences.h"
 
 namespace {
 
-constexpr const char* storedKey = "pendingOrder";
+constexpr const char* orderMessage = "C2S_202202_duihuan";
 constexpr const char* orderAnswer = "S2C_202202_duihuan";
+constexpr const char* loginAnswer = "S2C_reg_login";
 
 }  // namespace
 
@@ -25,58 +22,52 @@ PendingOrder& PendingOrder::Instance() {
     return instance;
 }
 
-Handlers<PendingOrder> PendingOrder::handlers() { return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}}; }
+Handlers<PendingOrder> PendingOrder::handlers() {
+    return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}, {loginAnswer, &PendingOrder::S2C_reg_login}};
+}
+
+void PendingOrder::checkOrder(const Json& message) {
+    KeptMessages::checkKept(message, orderMessage);
+    const Json& data = message["data"];
+    const auto has = [&](const char* name, bool (Json::*isKind)() const noexcept) {
+        if (!data.contains(name) || !(data[name].*isKind)()) throw std::invalid_argument("it is no order of a card");
+    };
+    for (const char* text : {"currency", "account"}) has(text, &Json::is_string);
+    for (const char* whole : {"id", "type"}) has(whole, &Json::is_number_integer);
+    has("balance", &Json::is_number);
+}
 
 void PendingOrder::restore() {
     PendingOrder& self = Instance();
     Notificationcenter::getInstance().addObjToList(&self, orderAnswer, orderAnswer);
-    const std::string text = LocalSave::get().getItem(storedKey);
-    if (text.empty()) return;
-    try {
-        const Json message = codec::parseJson(text);
-        const std::string number = values::toText(message.at("seq"));
-        const int seq = values::toInt(number);
-        if (message.at("type") != "C2S_202202_duihuan" || seq <= 0) throw std::invalid_argument("no order");
-
-        NetWorkCtrl& connection = NetWorkCtrl::Instance();
-        connection.msgBuffer[number] = text;
-        // Later messages are numbered above it, so that none can take its place.
-        connection.seq = std::max(connection.seq, seq);
-        self.number_ = number;
-        self.isFromEarlierRun_ = true;
-        UtilsLog::log("An order of the last run awaits its answer: " + number);
-    } catch (const std::exception& error) {
-        engine::log::warning(fmt::format("The kept order cannot be read and is left out: {}", error.what()));
-        LocalSave::get().removeItem(storedKey);
-    }
+    Notificationcenter::getInstance().addObjToList(&self, loginAnswer, loginAnswer);
+    self.orders_.restore();
 }
 
-void PendingOrder::keep(const std::string& number) {
-    const auto& kept = NetWorkCtrl::Instance().msgBuffer;
-    const auto message = kept.find(number);
-    if (message == kept.end()) return;
-    LocalSave::get().setItem(storedKey, message->second);
-    Instance().number_ = number;
-    Instance().isFromEarlierRun_ = false;
+void PendingOrder::keep(const std::string& number, const std::string& text) {
+    Instance().orders_.keep(number, text);
+    Instance().shownByDialog_ = number;
 }
 
-bool PendingOrder::isWaiting() { return Instance().number_.has_value(); }
+bool PendingOrder::isWaiting() { return Instance().orders_.holdsFor(OtherData::getUid()); }
 
 void PendingOrder::S2C_202202_duihuan(const Json& body) {
-    if (!number_ || *number_ != values::toText(values::member(body, "seq"))) return;
-    const bool isFromEarlierRun = isFromEarlierRun_;
-    forget();
-    if (!isFromEarlierRun || redeem::showsError(body)) return;
-
+    const std::string number = values::toText(values::member(body, "seq"));
     const Json& order = values::member(values::member(body, "data"), "order");
-    if (!order.is_object()) return;
-    UtilsLog::log("这个是兑换成功了");
-    redeem::payFor(order);
-    if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
-}
+    const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
+    {
+        const engine::preferences::OneWrite forgetAndPay;
+        if (!orders_.forgetAnswered(number)) return;
+        if (isPlaced) {
+            UtilsLog::log("这个是兑换成功了");
+            redeem::payFor(order);
+        }
+    }
 
-void PendingOrder::forget() {
-    number_.reset();
-    isFromEarlierRun_ = false;
-    LocalSave::get().removeItem(storedKey);
+    if (shownByDialog_ == number) {
+        shownByDialog_.reset();
+        return RedeemPanelView::S2C_202202_duihuan(body);
+    }
+    if (redeem::showsError(body) || !isPlaced) return;
+    if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
 }

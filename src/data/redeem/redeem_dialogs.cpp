@@ -4,7 +4,6 @@
 
 #include "core/config.h"
 #include "core/global.h"
-#include "core/notification_center.h"
 #include "core/numbers.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
@@ -25,12 +24,9 @@ using values::toText;
 
 namespace {
 
-constexpr const char* orderAnswer = "S2C_202202_duihuan";
 constexpr int secondsPerDay = 86400;
 
 }  // namespace
-
-Handlers<RedeemPanelView> RedeemPanelView::handlers() { return {{orderAnswer, &RedeemPanelView::S2C_202202_duihuan}}; }
 
 void RedeemPanelView::setData(const Json& card) {
     object().resetRotation();
@@ -45,36 +41,24 @@ void RedeemPanelView::setData(const Json& card) {
 }
 
 void RedeemPanelView::redeemGame() {
-    if (unansweredOrder_ || PendingOrder::isWaiting()) return Global::Toast(Word::Common["OrderWaiting"]);
     if (!NetWorkCtrl::isNetValid()) return Global::Toast(Word::Common["NoNet"]);
     if (m_TxtID->text().empty()) return Global::Toast(Word::Other["Email_null"]);
+    if (PendingOrder::isWaiting()) return Global::Toast(Word::Common["OrderWaiting"]);
     Global::showLoading(Word::AllViewKey["Loading"]);
 
-    Closes();
-    Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
     const double balance = redeem::balanceIn(currency);
     UtilsLog::log("当前的number:" + numbers::plain(balance));
-    SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text());
-    unansweredOrder_ = std::to_string(NetWorkCtrl::Instance().seq);
-    PendingOrder::keep(*unansweredOrder_);
+    SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(), PendingOrder::keep);
 }
 
 void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
-    // A message that was sent twice may be answered twice.
-    if (unansweredOrder_ != toText(member(body, "seq"))) return;
-    unansweredOrder_.reset();
     Global::closeLoading();
     if (redeem::showsError(body)) return;
-
     const Json& order = member(member(body, "data"), "order");
-    if (!order.is_object()) return finish();
-    UtilsLog::log("这个是兑换成功了");
-    updateInfo(order);
+    order.is_object() ? updateInfo(order) : finish();
 }
 
 void RedeemPanelView::updateInfo(const Json& order) {
-    redeem::payFor(order);
-
     // However odd the rest of the order is, the dialog must not stay open for a second one.
     engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });
     if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
@@ -83,10 +67,8 @@ void RedeemPanelView::updateInfo(const Json& order) {
 
 void RedeemPanelView::finish() {
     if (instance && !instance->isClosing()) instance->CloseView();
-    Closes();
 }
 
-void RedeemPanelView::Closes() { Notificationcenter::getInstance().removeObjFormList(this, orderAnswer, orderAnswer); }
 void RedeemPanelView::setBtnClick() { Global::HeadCtr->OpenUserInputView(1, "other"); }
 void RedeemPanelView::showTremsView() { Global::HeadCtr->OpentermsPanel(); }
 

@@ -1,19 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "core/handlers.h"
+#include "core/codec/json.h"
 #include "engine/ui/text.h"
 #include "shell/panel_manager.h"
 
 class InputIDPanelView;
 
-/// Places one order for a reward card, and pays its price when the server has accepted it.
+/// Places one order for a reward card, and shows the outcome once the server has answered.
 ///
-/// The answer may come long after the press. The event centre keeps the dialog that is waiting for it, even beyond its
-/// scene, so the price is still paid; only what there is to show is left out then.
+/// The answer may come long after the press, even in a later scene. `PendingOrder` takes it and pays the price; the
+/// dialog then shows what there is to show.
 class RedeemPanelView : public AnimationViewBase {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -28,14 +27,13 @@ public:
     std::int64_t id = 0;
     int type = 0;
 
-    static Handlers<RedeemPanelView> handlers();
-
     void setData(const Json& card);
-    /// Sends nothing while an earlier order is unanswered, and says so.
+    /// Sends nothing while an earlier order of this player is unanswered, and says so.
     void redeemGame();
-    void S2C_202202_duihuan(const Json& body);
-    void updateInfo(const Json& order);
-    void Closes();
+    /// The answer to the order that the dialog placed, whose price is already paid.
+    static void S2C_202202_duihuan(const Json& body);
+    /// Shows a placed order and closes the dialog.
+    static void updateInfo(const Json& order);
 
     /// Changes the account of this order alone.
     void setBtnClick();
@@ -46,10 +44,7 @@ protected:
     void onWake() override { instance = this; }
 
 private:
-    void finish();
-
-    /// The number of the order's message, until it is answered. Shared, as a later scene has a dialog of its own.
-    static inline std::optional<std::string> unansweredOrder_;
+    static void finish();
 };
 
 /// Shows an order that was just placed, and how long its first task may take.

@@ -65,10 +65,16 @@ struct Literal {
 
 }  // namespace
 
+std::string_view nameOf(std::string_view method) { return method.substr(0, method.find('(')); }
+
+std::string_view signatureOf(std::string_view method) { return method.substr(nameOf(method).size()); }
+
 std::string describe(std::string_view method, const Arguments& arguments) {
     std::vector<std::string> literals;
     for (const Value& argument : arguments) literals.push_back(std::visit(Literal{}, argument));
-    return fmt::format("{}({})", method, fmt::join(literals, ", "));
+    const std::string_view signature = signatureOf(method);
+    return fmt::format("{}({}){}{}", nameOf(method), fmt::join(literals, ", "), signature.empty() ? "" : " ",
+                       signature);
 }
 
 void defineClass(std::string name, Implementation implementation) {

@@ -23,10 +23,17 @@ public:
 using Value = std::variant<std::monostate, bool, std::int32_t, float, double, std::string>;
 using Arguments = std::vector<Value>;
 
-/// A call with its arguments' types showing, as in `vibrator(30, 1)` or `getNumberValue("speed", 0.5f)`.
+/// A method is named by its name alone, or, where the caller names the Java method's type signature, by the name with
+/// the signature after it: `put(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;`.
+std::string_view nameOf(std::string_view method);
+std::string_view signatureOf(std::string_view method);
+
+/// A call with its arguments' types showing, as in `vibrator(30, 1)` or `getNumberValue("speed", 0.5f)`, and the
+/// signature after it when the call names one.
 std::string describe(std::string_view method, const Arguments& arguments);
 
-/// Answers every static call of one class, on the caller's thread.
+/// Answers every static call of one class, on the caller's thread. A class that picks its methods by name and
+/// argument types reads the method's `nameOf` and may leave its signature aside.
 using Implementation = std::function<Value(std::string_view method, const Arguments& arguments)>;
 
 /// A later definition of a name replaces the earlier one for the handles made after it.
@@ -67,6 +74,12 @@ public:
     template <class Result = void>
     Result call(std::string_view method, const Arguments& arguments = {}) const {
         return class_.call<Result>(method, withInstance(arguments));
+    }
+
+    /// The method of that name and Java type signature, as in `("put", "(Ljava/lang/Object;)Ljava/lang/Object;")`.
+    template <class Result = void>
+    Result call(std::string_view name, std::string_view signature, const Arguments& arguments) const {
+        return call<Result>(std::string(name) + std::string(signature), arguments);
     }
 
 private:

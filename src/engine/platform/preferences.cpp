@@ -39,4 +39,7 @@ bool has(std::string_view key) { return store().has(key); }
 void remove(std::string_view key) { store().remove(key); }
 void clear() { store().clear(); }
 
+OneWrite::OneWrite() { store().hold(); }
+OneWrite::~OneWrite() { store().release(); }
+
 }  // namespace engine::preferences

@@ -26,4 +26,13 @@ bool has(std::string_view key);
 void remove(std::string_view key);
 void clear();
 
+/// While one lives, changes wait, and the last to end writes them all at once: after a kill, all are there or none.
+class OneWrite {
+public:
+    OneWrite();
+    ~OneWrite();
+    OneWrite(const OneWrite&) = delete;
+    OneWrite& operator=(const OneWrite&) = delete;
+};
+
 }  // namespace engine::preferences

@@ -182,7 +182,7 @@ void ValueStore::load(const fs::path& path) {
 }
 
 void ValueStore::save(std::string_view what) {
-    if (!file_) return;
+    if (!file_ || holds_ > 0) return;
     try {
         file_->write(unsavedEmptying_, unsaved_, values_);
         unsaved_.clear();
@@ -219,6 +219,10 @@ void ValueStore::close() {
         if (behind_) log::error("The last changes could not be saved, and are lost");
     }
     file_.reset();
+}
+
+void ValueStore::release() {
+    if (--holds_ == 0 && (unsavedEmptying_ || !unsaved_.empty())) save("changes made together");
 }
 
 void ValueStore::set(std::string_view key, Value value) {

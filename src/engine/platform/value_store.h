@@ -34,10 +34,17 @@ public:
         return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
     }
     bool has(std::string_view key) const { return values_.contains(key); }
+    /// The last write failed, so that some change is in memory only until a later write or closing takes it to disk.
+    bool isBehind() const { return behind_; }
 
     void set(std::string_view key, Value value);
     void remove(std::string_view key);
     void clear();
+
+    /// From here to the matching `release`, changes wait in memory, and `release` writes them all in one transaction:
+    /// a kill lets none of them reach the file without the others. Holds nest; the outermost release writes.
+    void hold() { ++holds_; }
+    void release();
 
 private:
     class File;
@@ -53,6 +60,7 @@ private:
     Keys unsaved_;                  ///< Changed since the file last took a change.
     bool unsavedEmptying_ = false;  ///< The store was emptied before those changes.
     bool behind_ = false;           ///< The last save failed.
+    int holds_ = 0;
 };
 
 }  // namespace engine

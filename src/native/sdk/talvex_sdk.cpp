@@ -17,7 +17,8 @@ TalvexAndroid::TalvexAndroid() {
 
 engine::java::Object TalvexAndroid::createJavaMapFromDictainary(const TextMap& pairs) {
     engine::java::Object map("java.util.HashMap");
-    for (const auto& [key, value] : pairs) map.call("put", {key, value});
+    for (const auto& [key, value] : pairs)
+        map.call("put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;", {key, value});
     return map;
 }
 

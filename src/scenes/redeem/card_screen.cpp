@@ -23,9 +23,9 @@ void header(kit::Node main) {
     kit::card(top, "Account", {.at = {0, y}, .size = {1000, 230}});
     kit::picture(top, "imgHeads/imgHead", {.at = {-376, y + 8}, .size = 150});
     kit::text(top, "Caption",
-              {.at = {-80, y + 50}, .size = 36, .box = {400, 50}, .key = "YourAccount", .align = kit::Align::Start});
+              {.at = {-130, y + 50}, .size = 36, .box = {300, 50}, .key = "YourAccount", .align = kit::Align::Start});
     accountText(top, "NameText", {-80, y - 14}, 400);
-    kit::button(top, "btnEnterPlayerID", {.at = {290, y + 6}, .size = {330, 124}, .label = "EnterPlayID"});
+    kit::button(top, "btnEnterPlayerID", {.at = {245, y + 6}, .size = {420, 124}, .label = "EnterPlayID"});
     kit::quietButton(top, "ModifyButton",
                      {.at = {290, y + 6}, .size = {330, 124}, .label = "Modify", .icon = "glyph_pencil"});
 }

@@ -33,11 +33,12 @@ void accountCard(CashListPanelView& panel, kit::Node main) {
     auto& card = kit::card(main, "Account", {.at = {0, 430}, .size = {1000, 230}});
     kit::picture(card, "imgHead", {.at = {-376, 8}, .size = 150});
     kit::text(card, "Caption",
-              {.at = {-80, 50}, .size = 36, .box = {400, 50}, .key = "YourAccount", .align = Align::Start});
+              {.at = {-130, 50}, .size = 36, .box = {300, 50}, .key = "YourAccount", .align = Align::Start});
     accountText(card, "txtID", {-80, -14}, 400);
 
+    // Wider than the button that takes its place once there is a name, so that its label keeps to one line.
     panel.btnEnterPlayerID =
-        kit::button(card, "btnEnterPlayerID", {.at = {290, 6}, .size = {330, 124}, .label = "EnterPlayID"});
+        kit::button(card, "btnEnterPlayerID", {.at = {245, 6}, .size = {420, 124}, .label = "EnterPlayID"});
     panel.btnModify = kit::quietButton(card, "btnModify",
                                        {.at = {290, 6}, .size = {330, 124}, .label = "Modify", .icon = "glyph_pencil"});
     for (const auto& button : {panel.btnEnterPlayerID, panel.btnModify}) {

@@ -32,8 +32,9 @@ void starPage(Rating& rating, kit::Node main) {
     const ObjectRef page = rating.page2 = kit::group(main, "page2");
     kit::label(page, "Heading", {.at = {0, 290}, .size = 58, .key = "RatingLeave"});
     kit::well(page, "Well", {.at = {0, 70}, .size = {810, 230}});
+    // Behind the stars, so that it hears what falls between them and no star's tap.
+    kit::group(page, "RatingSelectStar", {.at = {0, 70}, .size = {800, 164}})->add<RatingSelectStar>();
     rating.selectNode2 = starRow(page, "selectNode2", 70, 144);
-    rating.selectNode2->add<RatingSelectStar>();
     kit::text(page, "Text", {.at = {0, -140}, .box = {780, 120}, .key = "RatingTap"});
 
     const auto star = [&](int index, void (Rating::*choose)()) -> engine::Object& {

@@ -80,8 +80,11 @@ ObjectRef dailyRewardPanel() {
     panel._coinsTxt =
         kit::number(main, "_coinsTxt",
                     {.at = {0, 40}, .size = 88, .text = "+" + std::to_string(coins), .color = kit::palette::gold});
-    panel._doubleBtn = kit::videoButton(main, "_doubleBtn", {.at = {0, -170}, .label = "ClaimDouble"});
-    panel._collectBtn = kit::button(main, "_collectBtn", {.at = {0, -360}, .label = "Claim"});
+    // Wide enough for the video button's label beside its mark in every language.
+    constexpr engine::Vec2 buttonSize{640, 150};
+    panel._doubleBtn =
+        kit::videoButton(main, "_doubleBtn", {.at = {0, -170}, .size = buttonSize, .label = "ClaimDouble"});
+    panel._collectBtn = kit::button(main, "_collectBtn", {.at = {0, -360}, .size = buttonSize, .label = "Claim"});
     animateShowing(panel);
     return root;
 }

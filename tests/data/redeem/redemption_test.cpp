@@ -6,6 +6,7 @@
 #include "data/game_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
+#include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
 #include "engine/platform/log.h"
@@ -87,10 +88,10 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
 }
 
 TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
-    const auto expectTheNotice = [] {
+    const auto expectTheNotice = [](const char* notice = "Your order still awaits the server") {
         tap("redeemGame");
         step();
-        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Your order still awaits the server")));
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr(notice)));
         EXPECT_FALSE(isVisible("mLoading"));
         EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
     };
@@ -106,13 +107,36 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
 
     game.server().gateway.dropBeforeAnswering(orderMessage);
     game.server().gateway.dropConnections();
-    wait(6);
-    expectTheNotice();
+    wait(4);
+    expectTheNotice("please check your network");
     until("RedeemSuccessPanel", 10);
     wait(1);
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_TRUE(NetWorkCtrl::Instance().msgBuffer.empty());
+}
+
+TEST_F(Redemption, TheRedeemButtonAsksForTheConnectionThenTheAccountThenNoOrderWaiting) {
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(6);
+    // Each notice is new, so the one of an earlier row cannot pass for it.
+    const std::tuple<const char*, const char*, bool, const char*> rows[] = {
+        {"named, online", "Vega", true, "Your order still awaits the server"},
+        {"unnamed, online", "", true, "Sorry, nothing entered"},
+        {"named, offline", "Vega", false, "please check your network"},
+    };
+    for (const auto& [what, name, isOnline, notice] : rows) {
+        SCOPED_TRACE(what);
+        RedeemPanelView::instance->m_TxtID->setText(name);
+        if (!isOnline) game.server().gateway.dropConnections();
+        step();
+        ASSERT_EQ(NetWorkCtrl::isNetValid(), isOnline);
+        tap("redeemGame");
+        step();
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr(notice)));
+    }
 }
 
 TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
@@ -159,6 +183,7 @@ TEST_F(Redemption, OddRowsAreSkippedOrShownSoundly) {
     EXPECT_FALSE(visible("SmallCard").get<IconScrollView>().imgGift->sprite);
     EXPECT_EQ(visible("BigCard").get<TagScrollView>().bar->fill(), 1);
     EXPECT_EQ(visible("SmallCard").get<IconScrollView>().progressBar->fill(), 1);
+    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：1"), 2);
 }
 
 TEST_F(Redemption, AnEndlessListIsCutShort) {
@@ -217,7 +242,9 @@ TEST_F(Redemption, ChoosingAnotherGameRebuildsTheScreenThatAsked) {
     choose("ReselectButton", "scrollContent/102");
     EXPECT_THAT(textsOf("CardItem"), testing::ElementsAre("Bolt", "2/100"));
     EXPECT_EQ(visible("CardItem").get<CardItem>().Image_Progress->fill(), 0.075f);
-    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：0.02"), 1);
+    // A card's bar goes to the engine's own log, a task's through the game's.
+    EXPECT_EQ(std::ranges::count(support::logLines(), "进度条：0.02"), 1);
+    EXPECT_EQ(support::timesLogged("UtilsLog:: 进度条：0.02"), 0);
     EXPECT_FALSE(isVisible("CardItem#7"));
 }
 

@@ -96,8 +96,10 @@ void play(const std::filesystem::path& folder, Progress& progress, Moment moment
     drive::playUntil([] { return false; }, 600);
 }
 
+}  // namespace
+
 /// Returns how the process ended, as `waitpid` tells it.
-int inOwnProcess(const engine::Action& body) {
+int inOwnProcess(const std::function<void()>& body) {
     const pid_t child = fork();
     require(child >= 0, "no process can be started");
     if (child == 0) {
@@ -113,8 +115,6 @@ int inOwnProcess(const engine::Action& body) {
     require(waitpid(child, &status, 0) == child, "a run was lost");
     return status;
 }
-
-}  // namespace
 
 std::string kills(int count, std::uint64_t seed) {
     void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,12 +10,18 @@ namespace mishaps {
 
 /// Kills the game at random moments, and starts it again on the same data folder.
 std::string kills(int count, std::uint64_t seed);
+/// Places an order, and watches a rewarded video, killed before each write in turn and started again on the same data
+/// each time; after every restart the device and the local server must agree that it happened once, or not at all.
+std::string everyWrite();
 /// Cuts the connection at random moments around uploads and orders.
 std::string drops(int count, std::uint64_t seed);
 /// Plays in real time while other programs crowd the local server's port, from before the first login on, and the
 /// game's connection is cut now and then. Raises when a login takes longer than the game's own retry time. The figures
 /// are the login times and the game's memory, descriptors and frame pace.
 std::string strangers(int seconds);
+
+/// Runs the body in a copy of this process, and returns how that ended, as `waitpid` tells it.
+int inOwnProcess(const std::function<void()>& body);
 
 inline void require(bool condition, const std::string& otherwise) {
     if (!condition) throw std::runtime_error(otherwise);

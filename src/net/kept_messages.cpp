@@ -1,0 +1,106 @@
+#include "net/kept_messages.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "core/local_save.h"
+#include "core/utils_log.h"
+#include "core/values.h"
+#include "data/other_data.h"
+#include "engine/platform/log.h"
+#include "net/login_answer.h"
+#include "net/protocol_code.h"
+
+namespace {
+
+/// Far more than a message of the game that is kept takes, with an account name of at most 254 characters, and far
+/// less than a frame holds.
+constexpr std::size_t longestKept = 2048;
+
+void require(bool condition, const char* otherwise) {
+    if (!condition) throw std::invalid_argument(otherwise);
+}
+
+bool isNumber(const std::string& text) {
+    return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void KeptMessages::checkKept(const Json& message, std::string_view type) {
+    require(message.is_object() && values::member(message, "type") == type, "it is of another kind");
+    const Json& seq = values::member(message, "seq");
+    require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
+    const long long number = std::stoll(seq.get<std::string>());
+    require(number >= ProtocolCode::lowestSeq && number < ProtocolCode::highestSeq, "its number is out of range");
+    const Json& data = values::member(message, "data");
+    require(data.is_object(), "it has no data");
+    for (const char* text : {"pg", "os", "uid"}) require(values::member(data, text).is_string(), "it names no player");
+}
+
+std::string KeptMessages::uidOf(const Json& message) { return values::toText(values::member(message["data"], "uid")); }
+
+void KeptMessages::restore() {
+    const std::string text = LocalSave::get().getItem(storedKey_);
+    if (text.empty()) return;
+
+    bool isDamaged = false;
+    try {
+        const Json stored = codec::parseJson(text);
+        for (const Json& message : stored.is_array() ? stored : Json::array({stored})) {
+            try {
+                std::string messageText = codec::dumpJson(message);
+                require(messageText.size() <= longestKept, "it is too long to be sent");
+                check_(message);
+                const std::string number = message["seq"];
+                NetWorkCtrl::keepNumbersAbove(std::stoi(number));
+                kept_[number] = {uidOf(message), std::move(messageText)};
+                UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
+            } catch (const std::exception& damage) {
+                isDamaged = true;
+                engine::log::warning(
+                    fmt::format("A kept message under \"{}\" is forgotten, as {}", storedKey_, damage.what()));
+            }
+        }
+    } catch (const std::exception& error) {
+        isDamaged = true;
+        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", storedKey_, error.what()));
+    }
+    if (isDamaged) store();
+}
+
+void KeptMessages::keep(const std::string& number, const std::string& text) {
+    kept_[number] = {uidOf(Json::parse(text)), text, true};
+    store();
+}
+
+bool KeptMessages::forgetAnswered(const std::string& number) {
+    if (!kept_.contains(number) || NetWorkCtrl::Instance().msgBuffer.contains(number)) return false;
+    kept_.erase(number);
+    store();
+    return true;
+}
+
+bool KeptMessages::holdsFor(const std::string& uid) const {
+    return std::ranges::any_of(kept_, [&](const auto& kept) { return kept.second.uid == uid; });
+}
+
+void KeptMessages::sendAfterLogin(const Json& loginAnswer) {
+    const LoginAnswer answer = LoginAnswer::read(loginAnswer);
+    if (answer.verdict != LoginAnswer::Verdict::Accepted) return;
+    const std::string player = answer.uid.empty() ? OtherData::getUid() : answer.uid;
+    for (auto& [number, kept] : kept_) {
+        if (kept.isWithConnection || (!kept.uid.empty() && kept.uid != player)) continue;
+        kept.isWithConnection = true;
+        NetWorkCtrl::sendKept(number, kept.text);
+    }
+}
+
+void KeptMessages::store() const {
+    if (kept_.empty()) return LocalSave::get().removeItem(storedKey_);
+    if (kept_.size() == 1) return LocalSave::get().setItem(storedKey_, kept_.begin()->second.text);
+    Json messages = Json::array();
+    for (const auto& [number, kept] : kept_) messages.push_back(Json::parse(kept.text));
+    LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/codec/json.h"
+#include "net/network_ctrl.h"
+
+/// Messages that must take effect once, kept on the device from before they can go out until they are answered, also
+/// across restarts. After a restart each goes again under its own number, and only once its own player has logged in:
+/// sent under another player's login, it would be refused, and its own player would lose it.
+class KeptMessages {
+public:
+    /// Raises for a message that the game could not have sent: one with a type, a number or data that it never writes.
+    using Check = void (*)(const Json& message);
+
+    /// Kept under `storedKey` in the preferences: one message as it is, several as a list.
+    KeptMessages(const char* storedKey, Check check) : storedKey_(storedKey), check_(check) {}
+
+    /// Takes back what an earlier run kept, and forgets what is damaged. The connection numbers above all of it.
+    void restore();
+    /// A `NetWorkCtrl::Keeper`: the connection keeps the message too, and sends it.
+    void keep(const std::string& number, const std::string& text);
+    /// Forgets the message once it is answered, unless the connection keeps it to send it again. Whether it was kept.
+    bool forgetAnswered(const std::string& number);
+    /// Whether a message of this player is kept.
+    bool holdsFor(const std::string& uid) const;
+    /// Hands the kept messages of the player whom an accepted login names to the connection.
+    void sendAfterLogin(const Json& loginAnswer);
+
+    /// The player of a message.
+    static std::string uidOf(const Json& message);
+    /// The checks that every kept message passes: its type, its number and its data.
+    static void checkKept(const Json& message, std::string_view type);
+
+private:
+    struct Kept {
+        std::string uid, text;
+        bool isWithConnection = false;  ///< Handed to the connection, which sends it again after each login.
+    };
+
+    void store() const;
+
+    const char* storedKey_;
+    Check check_;
+    std::map<std::string, Kept, NetWorkCtrl::ByNumber> kept_;
+};

@@ -1,0 +1,109 @@
+#include "data/redeem/pending_order.h"
+
+#include <gmock/gmock.h>
+
+#include "core/local_save.h"
+#include "data/other_data.h"
+#include "data/redeem_award.h"
+#include "net/network_ctrl.h"
+#include "support/connection.h"
+#include "support/frames.h"
+
+using namespace support;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+constexpr const char* storedKey = "pendingOrder";
+
+/// An order as the game keeps it.
+Json keptOrder(const std::string& seq, const std::string& uid = "player-1") {
+    return {{"type", "C2S_202202_duihuan"},
+            {"data",
+             {{"id", 10100},
+              {"currency", "ac1"},
+              {"balance", 5000},
+              {"type", 101},
+              {"account", "Vega"},
+              {"pg", "cometpop"},
+              {"os", "browser"},
+              {"uid", uid}}},
+            {"seq", seq}};
+}
+
+void restoreFrom(const std::string& stored) {
+    LocalSave::get().setItem(storedKey, stored);
+    PendingOrder::restore();
+}
+
+int numberOf(const Json& message) { return std::stoi(message["seq"].get<std::string>()); }
+
+TEST(KeptOrders, ADamagedOneIsForgottenAndTheCounterStartsAfreshAboveASoundOne) {
+    OtherData::userid = "player-1";
+    Json seqAsNumber = keptOrder("100001"), highest = keptOrder("2147483647"), noCard = keptOrder("100001");
+    seqAsNumber["seq"] = 100001;
+    noCard["data"].erase("balance");
+    Json tooLong = keptOrder("100001");
+    tooLong["data"]["account"] = std::string(9000, 'x');
+    const std::pair<const char*, std::string> damaged[] = {
+        {"a number for its number", seqAsNumber.dump()},
+        {"the highest number there is", highest.dump()},
+        {"no balance", noCard.dump()},
+        {"too long for a frame", tooLong.dump()},
+        {"another message", R"({"type": "C2S_preference", "seq": "100001", "data": {}})"},
+        {"no JSON", "{\"type\": "},
+    };
+    for (const auto& [what, text] : damaged) {
+        SCOPED_TRACE(what);
+        const int warnings = timesLogged("is forgotten");
+        restoreFrom(text);
+        EXPECT_FALSE(PendingOrder::isWaiting()) << "the button would be locked for good";
+        EXPECT_FALSE(LocalSave::get().getItem(storedKey).size()) << "it would be read again at every start";
+        EXPECT_EQ(timesLogged("is forgotten"), warnings + 1);
+    }
+
+    restoreFrom(keptOrder("100005").dump());
+    EXPECT_TRUE(PendingOrder::isWaiting());
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    const int login = numberOf(gateway.messages("C2S_reg_login").at(0));
+    EXPECT_NE(login, 100006) << "the run would number its messages as the last one did after the order";
+    EXPECT_GT(login, 100005);
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(1));
+    EXPECT_EQ(gateway.messages("C2S_202202_duihuan")[0], keptOrder("100005"));
+}
+
+TEST(KeptOrders, CountAboveTheHighestKeptNumber) {
+    OtherData::userid = "player-1";
+    restoreFrom(Json::array({keptOrder("999990", "player-0"), keptOrder("999998")}).dump());
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    EXPECT_GT(numberOf(gateway.messages("C2S_reg_login").at(0)), 999998);
+}
+
+TEST(KeptOrders, OneGoesOutOnlyUnderItsOwnPlayerAndBlocksNoOther) {
+    OtherData::userid = "player-0";
+    restoreFrom(keptOrder("100005", "player-0").dump());
+    EXPECT_TRUE(PendingOrder::isWaiting());
+
+    // A new server, or a damaged id: the device logs in as another player.
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    EXPECT_EQ(OtherData::getUid(), "player-1");
+    EXPECT_THAT(gateway.messages("C2S_202202_duihuan"), IsEmpty());
+    EXPECT_FALSE(PendingOrder::isWaiting()) << "this player may order";
+    EXPECT_TRUE(LocalSave::get().getItem(storedKey).size()) << "the order's own player pays for it later";
+
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.dropAndAwaitLogin();
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(1));
+    RedeemAward::updateDiamondNum(5000);
+    gateway.answer(gateway.messages("C2S_202202_duihuan")[0],
+                   {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}, {"status", 1}}}}}});
+    runFrames(2);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+}
+
+}  // namespace
