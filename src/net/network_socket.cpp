@@ -60,7 +60,9 @@ void NetWorkSocket::initScoket(const std::string& host) {
     UtilsLog::log("进入initScoket");
     if (socket) return;
     hasOpened_ = false;
-    socket = std::make_unique<engine::WebSocket>(host, [this](const auto& report) { onReport(report); });
+    isLoginAnswered_ = false;
+    socket = std::make_unique<engine::WebSocket>(
+        host, [this](const auto& report) { onReport(report); }, openingProof(host));
 }
 
 void NetWorkSocket::disposeSocket() {
@@ -132,10 +134,19 @@ void NetWorkSocket::onReport(const engine::SocketReport& report) {
         case Opened: return OnOpen();
         case Text: return OnMessageRecv(report.content);
         case Binary: return OnBinaryRecv(report.content);
-        case Closed: return OnClosed(report.code, report.content);
-        case Failed: return OnError(report.content, report.code);
+        case Closed: tellLoginCut(report); return OnClosed(report.code, report.content);
+        case Failed: tellLoginCut(report); return OnError(report.content, report.code);
     }
     throw std::runtime_error("Unknown message type");
+}
+
+void NetWorkSocket::tellLoginCut(const engine::SocketReport& report) {
+    if (!hasOpened_ || isLoginAnswered_) return;
+    NetWorkCtrl::reportLoginTrouble(
+        report.isTooLong
+            ? fmt::format("the answer to the login is longer than the {} MB that the game takes in one frame",
+                          engine::SocketChannel::messageLimit >> 20)
+            : "the connection was cut before the login was answered");
 }
 
 void NetWorkSocket::OnOpen() {
@@ -194,14 +205,15 @@ void NetWorkSocket::dispatchSystemFrame(const std::string& text) {
     if (text.find('#') == text.npos) return;
     const std::string name = StringUtility::ParseStr(text, '#', 0);
     UtilsLog::log("socket 系统分发: " + name);
-    if (name == registrationRefused) {
-        refuseLogin("the gateway refused the device (" + StringUtility::ParseStr(text, '#', 1) + ")");
-    } else if (name == EventID::EVENT_HEARBEAT) {
+    if (name == EventID::EVENT_HEARBEAT) {
         post(name, {Json::array({text})});
     } else if (name == EventID::BC_OFFLINE) {
         post(name, {Json::array({StringUtility::ParseStr(text, '#', 1)})});
     } else {
         post(name);
+    }
+    if (name == registrationRefused) {
+        refuseLogin("the gateway refused the device (" + StringUtility::ParseStr(text, '#', 1) + ")");
     }
 }
 
@@ -216,6 +228,7 @@ void NetWorkSocket::dispatchAnswer(const Json& answer) {
 
     const Json& body = member(answer, "body");
     if (LoginAnswer::isOne(body) && body.contains("seq")) {
+        isLoginAnswered_ = true;
         const LoginAnswer login = LoginAnswer::read(body);
         isSocketLoginSucc = login.logsIn();
         if (isSocketLoginSucc) {
@@ -241,8 +254,12 @@ void NetWorkSocket::OnClosed(int code, const std::string& message) {
 }
 
 void NetWorkSocket::OnError(const std::string& text, int status) {
-    std::string error = text.empty() ? "Unknown Error " : text;
-    if (status != 0) error = fmt::format("Unknown Error Status Code from Server: {} and Message: {}", status, text);
+    // The error text, which for a refused handshake is the reason of the HTTP response; without one, what is known.
+    std::string error = text;
+    if (error.empty()) {
+        error = "Unknown Error ";
+        if (status != 0) error += fmt::format("Status Code from Server: {} and Message: {}", status, text);
+    }
     engine::log::warning(fmt::format("OnError: error occured: {}\n", error));
     if (!hasOpened_) {
         NetWorkCtrl::reportLoginTrouble(status == 0

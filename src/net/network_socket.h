@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/codec/json.h"
 #include "core/delayed_process.h"
@@ -80,6 +82,11 @@ public:
     static std::string getSignature(const Json& envelope, std::string_view secret);
     static std::string _getSignedHeader(const Json& envelope);
     static std::string _buildUrl(const Json& envelope);
+    /// The fields with which an opening request for `target` proves that it comes from a holder of the key and the
+    /// secret: a fresh nonce, the time, and a signature over them made as a frame's is.
+    static std::vector<std::pair<std::string, std::string>> getOpeningProof(std::string_view target,
+                                                                            std::string_view key,
+                                                                            std::string_view secret);
 
     // The text cipher; see core/codec/text_cipher.h.
     static std::string addSalt(std::string_view text);
@@ -93,6 +100,8 @@ protected:
 
 private:
     Json buildEnvelope(const Json& message, bool login);
+    /// Only the server inside this program asks for the proof; another gateway gets the opening that it always had.
+    std::vector<std::pair<std::string, std::string>> openingProof(const std::string& host) const;
     bool isOpenOrDrop();
     /// Subscribes in place of any earlier subscription, so that reconnects do not pile them up.
     void onAfresh(std::string_view eventName, std::string_view methodName);
@@ -100,6 +109,8 @@ private:
     /// Until the login has been answered, whatever comes can only be its answer. One that cannot be read is a
     /// refusal, so that the login is tried again; later, the error is the callback's as usual.
     bool readOrRefuseLogin(const engine::Action& read);
+    /// A connection that opened and ended before its login was answered tells why the game cannot log in.
+    void tellLoginCut(const engine::SocketReport& report);
     /// Tells why, and drops the connection, whose reconnect tries again in its own time.
     void refuseLogin(const std::string& cause);
     void dispatch(const std::string& text);
@@ -108,4 +119,5 @@ private:
 
     DelayedProcess<> delayedProcess;  ///< The heartbeat's timer.
     bool hasOpened_ = false;          ///< The current socket has been open, so a failure is no unreachable server.
+    bool isLoginAnswered_ = false;    ///< On the current socket.
 };

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/web_socket.h"
 
@@ -11,13 +13,26 @@
 /// reaches it over a real socket. It pays nothing out.
 namespace server {
 
-/// Accepts WebSockets on a free loopback port, where any program on the machine can reach it. A peer stays a stranger
-/// until it is trusted; strangers get little room and little time, so that no program can wear the game down.
+/// Accepts WebSockets on a free loopback port, where any program on the machine can reach it. A connection is first an
+/// opening: its request is read here, and a door, when there is one, lets in only the requests that it admits. No
+/// opening takes the place of a peer that is in. A peer stays a stranger until it is trusted; strangers get little
+/// room and little time, so that no program can wear the game down.
 class Listener {
 public:
     /// Names one connection; never used twice.
     using Peer = int;
     using Handler = std::function<void(Peer, const engine::SocketReport&)>;
+
+    /// An opening request, as far as the door needs it.
+    struct Request {
+        std::string target;
+        std::map<std::string, std::string> fields;  ///< By the name in lower case.
+
+        /// The field of that name, in any case; empty when the request has none.
+        std::string field(std::string_view name) const;
+    };
+    /// True for a request that may open. A request that it turns away is answered "403 Forbidden" and closed.
+    using Door = std::function<bool(const Request&)>;
 
     /// Peers open at once. Beyond it, a newcomer takes the place of the stranger who came first, or is turned away.
     static constexpr int peerLimit = 16;
@@ -27,9 +42,19 @@ public:
     /// largest message that a socket takes while it still reads the last ones.
     static constexpr std::size_t strangerBacklog = 64 << 10,
                                  trustedBacklog = engine::SocketChannel::messageLimit + (1 << 20);
+    /// Openings whose request is still being read. Beyond it, a newcomer pushes out the opening that came first. As
+    /// no more than half of them come in one frame, each opening is read in at least two frames before it can be
+    /// pushed out, which is ample for a client that sends its request as soon as it has connected.
+    static constexpr int openingLimit = 128, arrivalsPerFrame = openingLimit / 2;
+    /// Connections that the system holds for the listener to accept. A client waits for those before it, so a crowd
+    /// delays it by sixteen frames at most.
+    static constexpr int waitingLimit = 16 * arrivalsPerFrame;
+    /// An opening whose request is not whole after this long, or is longer than this, is closed.
+    static constexpr std::int64_t openingMillis = 1000;
+    static constexpr std::size_t requestLimit = 8 << 10;
 
-    /// Raises std::system_error when no port can be had.
-    explicit Listener(Handler handler);
+    /// Without a door, every request that is whole may open. Raises std::system_error when no port can be had.
+    explicit Listener(Handler handler, Door door = {});
     ~Listener();
 
     unsigned short port() const { return port_; }
@@ -48,8 +73,8 @@ public:
 
 private:
     struct Visitor {
-        Visitor(int descriptor, engine::WebSocket::Listener listener, std::int64_t arrival)
-            : socket(descriptor, std::move(listener)), arrival(arrival) {}
+        Visitor(int descriptor, engine::WebSocket::Listener listener, std::string request, std::int64_t arrival)
+            : socket(descriptor, std::move(listener), std::move(request)), arrival(arrival) {}
 
         engine::WebSocket socket;
         std::int64_t arrival;  ///< On the tick counter.
@@ -57,18 +82,31 @@ private:
         bool isDeaf = false;  ///< It let more pile up than it may, and is cut off in the next frame.
     };
 
+    /// A connection whose request is not yet whole.
+    struct Opening {
+        int descriptor;
+        std::int64_t arrival;  ///< On the tick counter.
+        std::string request;   ///< What has come of it so far.
+    };
+
     void watch();
     void letGo(Peer peer, std::string why);
     /// Makes room for one more peer when there is none; false when every peer is trusted.
     bool makeRoom();
     void acceptWaiting();
+    /// Reads what has come of the opening's request. True when the opening is done with: let in, turned away or gone.
+    bool readRequest(Opening& opening);
+    /// Answers a whole request: a peer, or a refusal.
+    void judge(const Opening& opening);
     void send(Peer peer, std::string message, bool isBinary);
     void onReport(Peer peer, const engine::SocketReport& report);
 
     Handler handler_;
+    Door door_;
     int descriptor_;
     unsigned short port_ = 0;
     Peer lastPeer_ = 0;
+    std::deque<Opening> openings_;  ///< In the order of their arrival.
     std::map<Peer, Visitor> peers_;
     engine::Poller poller_{[this] { watch(); }};
 };

@@ -24,17 +24,21 @@ struct Connection : testing::Test {
     ScriptedGateway gateway;
     NetWorkCtrl& net = NetWorkCtrl::Instance();
     std::vector<Json> answers;
-    int prompts = 0;
+    int prompts = 0, refusals = 0;
 
     Connection() {
         Notificationcenter::getInstance().addObjToList(this, "onAnswer", EventID::S2C_202202game_list);
         Notificationcenter::getInstance().addObjToList(this, "onPrompt", EventID::SHOW_REBINDING);
+        Notificationcenter::getInstance().addObjToList(this, "onRefusal", "RF");
     }
     static Handlers<Connection> handlers() {
-        return {{"onAnswer", &Connection::onAnswer}, {"onPrompt", &Connection::onPrompt}};
+        return {{"onAnswer", &Connection::onAnswer},
+                {"onPrompt", &Connection::onPrompt},
+                {"onRefusal", &Connection::onRefusal}};
     }
     void onAnswer(const Json& body) { answers.push_back(body); }
     void onPrompt() { ++prompts; }
+    void onRefusal() { ++refusals; }
 
     long heartbeats() const { return std::ranges::count(gateway.texts, "H1"); }
 
@@ -90,6 +94,9 @@ TEST_F(Connection, FramesHaveTheGatewaysLayout) {
     SocketSend::C2S_202202_game_list();
     runFrames(1);
 
+    ASSERT_THAT(gateway.openings, SizeIs(1));
+    EXPECT_THAT(gateway.openings[0].fields, testing::Not(testing::Contains(testing::Key(testing::StartsWith("x-ca")))))
+        << "a gateway other than the one inside the program is asked to open as it always was";
     EXPECT_EQ(gateway.texts.front(), "RG#Comet Popbrowser-test-ID@123456789#N#123456789");
     ASSERT_THAT(gateway.envelopes, SizeIs(2));
     const Json &login = gateway.envelopes[0], &data = gateway.envelopes[1];
@@ -297,6 +304,17 @@ TEST_F(Connection, ALoginAnswerThatCannotBeReadIsADrop) {
 
     gateway.answer(gateway.messages("C2S_reg_login").back(), gateway.welcome());
     EXPECT_TRUE(settles());
+}
+
+TEST_F(Connection, TheGatewaysRefusalIsPostedAsItsOtherFramesAreAndIsADrop) {
+    gateway.loginAnswer = nullptr;
+    gateway.connectGame();
+    gateway.sendText("RF#unknown application key");
+    gateway.awaitLogin();
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(gateway.connections, 2);
+    EXPECT_EQ(timesLogged("socket 系统分发: RF"), 1);
+    EXPECT_EQ(NetWorkCtrl::loginTrouble(), "the gateway refused the device (unknown application key)");
 }
 
 TEST_F(Connection, APauseOrderIsKeptToTheSecond) {

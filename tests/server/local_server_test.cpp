@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sqlite3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "core/basic.h"
 #include "core/codec/compression.h"
@@ -13,13 +16,16 @@
 #include "data/redeem_award.h"
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/value_store.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
 #include "net/protocol_code.h"
 #include "net/socket_send.h"
+#include "phone/phone.h"
 #include "support/connection.h"
+#include "support/crowd.h"
 #include "support/frames.h"
 #include "support/stranger.h"
 
@@ -47,8 +53,17 @@ struct LocalServer : testing::Test {
     void start(bool developer = false) {
         engine::preferences::open(folder.path());
         local.emplace(server::Settings{folder.path(), developer});
-        beginLogin(local->gateway.url(), local->gateway.credentials());
+        beginLocalLogin(local->gateway.credentials());
         ASSERT_TRUE(settles());
+    }
+
+    /// Begins the login as the game does when the phone's side names the server inside the program.
+    void beginLocalLogin(const server::Credentials& credentials) {
+        const std::string url = local->gateway.url();
+        engine::desktop::setDataFolder(folder.path());
+        phone::install(
+            {.host = url, .appKey = credentials.appKey, .appSecret = credentials.appSecret, .isLocalServer = true});
+        beginLogin(url, credentials);
     }
 
     Json player() const { return local->game.player(OtherData::getUid()); }
@@ -152,18 +167,22 @@ TEST_F(LocalServer, AGameWithTheWrongKeyOrSecretIsToldWhyAndKeepsTrying) {
     engine::preferences::open(folder.path());
     local.emplace(server::Settings{folder.path()});
     const server::Credentials right = local->gateway.credentials();
-    const std::pair<server::Credentials, const char*> cases[] = {
-        {{"100000000", right.appSecret}, "refused the device"},
-        {{right.appKey, std::string(32, 'x')}, "refused the login (status 403)"},
-    };
-    beginLogin(local->gateway.url(), cases[0].first);
-    for (const auto& [credentials, cause] : cases) {
+    const server::Credentials wrong[] = {{"100000000", right.appSecret}, {right.appKey, std::string(32, 'x')}};
+    beginLocalLogin(wrong[0]);
+    for (const server::Credentials& credentials : wrong) {
         Basic::appKey = credentials.appKey;
         Basic::appSecret = credentials.appSecret;
         const int drops = NetWorkCtrl::Instance().reConnetCount;
-        EXPECT_TRUE(runUntil([&] { return NetWorkCtrl::Instance().reConnetCount >= drops + 2; }, 12)) << cause;
-        EXPECT_THAT(NetWorkCtrl::loginTrouble(), testing::HasSubstr(cause));
+        EXPECT_TRUE(runUntil([&] { return NetWorkCtrl::Instance().reConnetCount >= drops + 2; }, 12));
+        EXPECT_EQ(NetWorkCtrl::loginTrouble(), "the gateway refused the connection (403 Forbidden)");
     }
+    // The refusal's reason is the error text, in the log as in the event.
+    EXPECT_EQ(timesLogged("OnError: error occured: Forbidden"), NetWorkCtrl::Instance().reConnetCount);
+    EXPECT_EQ(timesLogged("Unknown Error"), 0);
+    EXPECT_EQ(timesLogged("UmengOnEvemtALL_Server_faiForbidden"), NetWorkCtrl::Instance().reConnetCount);
+    EXPECT_EQ(timesLogged("连接成功"), 0) << "the door opens to no wrong key";
+
+    Basic::appKey = right.appKey;
     Basic::appSecret = right.appSecret;
     EXPECT_TRUE(settles());
     EXPECT_EQ(NetWorkCtrl::loginTrouble(), "");
@@ -173,10 +192,13 @@ TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {
     local.emplace();
     const server::Credentials& ours = local->gateway.credentials();
     std::string reply;
-    engine::WebSocket socket(local->gateway.url(), [&](const engine::SocketReport& report) {
-        const bool isBinary = report.kind == engine::SocketReport::Kind::Binary;
-        reply = isBinary ? codec::inflate(codec::unscramble(report.content, ours.appSecret)) : report.content;
-    });
+    engine::WebSocket socket(
+        local->gateway.url(),
+        [&](const engine::SocketReport& report) {
+            const bool isBinary = report.kind == engine::SocketReport::Kind::Binary;
+            reply = isBinary ? codec::inflate(codec::unscramble(report.content, ours.appSecret)) : report.content;
+        },
+        NetWorkSocket::getOpeningProof("/", ours.appKey, ours.appSecret));
     const auto exchange = [&](const std::string& frame) {
         reply.clear();
         socket.sendBinary(frame);
@@ -237,40 +259,102 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
 
 TEST_F(LocalServer, DropsAPeerThatSendsAndDoesNotReadWhilePlayGoesOn) {
     start();
-    Stranger deaf(port());
-    // Each heartbeat gets an answer, which the stranger leaves unread. It is cut off for that before it could be
-    // closed for staying a stranger.
+    const server::Credentials& ours = local->gateway.credentials();
+    Stranger deaf(port(), NetWorkSocket::getOpeningProof("/", ours.appKey, ours.appSecret));
+    // Each heartbeat gets an answer, which the peer leaves unread. It is cut off for that before it could be closed
+    // for staying a stranger.
     EXPECT_TRUE(runUntil([&] { return !deaf.sendText("H1", 2000); }, 0.8 * server::Listener::strangerMillis / 1000));
     SocketSend::C2S_202202_game_list();
     EXPECT_TRUE(settles());
     EXPECT_EQ(timesLogged("登录返回的uid"), 1) << "the game kept its connection";
 }
 
-TEST_F(LocalServer, ClosesStrangersThatDoNotRegisterAndLetsTheGameInPastThem) {
-    start();
+TEST_F(LocalServer, OpensOnlyToAFreshOpeningSignedWithItsCredentialsAndClosesWhatLingers) {
+    local.emplace();
+    const server::Credentials& ours = local->gateway.credentials();
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    const auto proof = [&](const char* target = "/", const std::string& secret = {}) {
+        return NetWorkSocket::getOpeningProof(target, ours.appKey, secret.empty() ? ours.appSecret : secret);
+    };
+    /// 0 when it opens, or else the HTTP status of the refusal.
+    const auto opening = [&](const Fields& fields) {
+        std::vector<engine::SocketReport> reports;
+        engine::WebSocket socket(
+            local->gateway.url(), [&](const auto& report) { reports.push_back(report); }, fields);
+        if (!runUntil([&] { return !reports.empty(); }, 1)) return -1;
+        return reports[0].kind == engine::SocketReport::Kind::Opened ? 0 : reports[0].code;
+    };
+    const Fields stale = proof();
+    runSeconds(server::Gateway::openingWindowMillis / 1000.0 + 1);
+    const Fields fresh = proof();
+    Fields retimed = fresh;
+    retimed[3].second = std::to_string(std::stoll(retimed[3].second) + 1);
+    ASSERT_EQ(retimed[3].first, "X-Ca-Timestamp");
+
+    const std::pair<const char*, Fields> refused[] = {
+        {"no proof", {}},
+        {"a wrong secret", proof("/", std::string(32, 'x'))},
+        {"another target", proof("/elsewhere")},
+        {"a stale proof", stale},
+        {"a changed time", retimed},
+    };
+    for (const auto& [what, fields] : refused) EXPECT_EQ(opening(fields), 403) << what;
+    EXPECT_EQ(opening(fresh), 0);
+    EXPECT_EQ(opening(fresh), 403) << "a proof is good once";
+    EXPECT_EQ(timesLogged(ours.appSecret), 0);
+
+    // Let in, a peer that never registers is closed in time, as is a connection that never asks to open.
+    Stranger idle(port(), proof());
+    const int bare = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(connect(bare, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const auto isCut = [&] {
+        char byte = 0;
+        const long count = recv(bare, &byte, 1, MSG_DONTWAIT);
+        return count == 0 || (count < 0 && errno != EAGAIN);
+    };
+    runSeconds(server::Listener::openingMillis / 1000.0 - 0.1);
+    EXPECT_FALSE(isCut());
+    runSeconds(0.2);
+    EXPECT_TRUE(isCut());
+    close(bare);
+    EXPECT_TRUE(idle.isHeard());
+    runSeconds(server::Listener::strangerMillis / 1000.0);
+    EXPECT_FALSE(idle.isHeard());
+}
+
+TEST_F(LocalServer, ACrowdOfStrangersKeepsTheGameOutNeitherAtItsStartNorAfterADrop) {
+    engine::preferences::open(folder.path());
+    local.emplace(server::Settings{folder.path()});
     const auto descriptors = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
     const auto before = descriptors();
-    std::vector<Stranger> crowd;
-    for (int i = 0; i < 200; ++i) crowd.emplace_back(port());
-    runSeconds(2);
-    EXPECT_LE(descriptors() - before - std::ssize(crowd), 4 * server::Listener::peerLimit)
-        << "a peer takes up to four descriptors, and only so many are let in at once";
-    runSeconds(server::Listener::strangerMillis / 1000.0);
-    EXPECT_EQ(std::ranges::count_if(crowd, &Stranger::isHeard), 0) << "none stays a stranger for long";
+    constexpr int programs = 4;
+    Crowd crowd(port(), programs);
+    // Before each frame, as many come as the server takes in one, unless the door is too full for them.
+    long frames = 0, mostDescriptors = 0;
+    const auto loggedInWithin = [&](double seconds) {
+        for (int frame = 0; frame < seconds / frameSeconds; ++frame, ++frames) {
+            crowd.awaitComers(server::Listener::arrivalsPerFrame);
+            runFrames(1);
+            mostDescriptors = std::max(mostDescriptors, descriptors() - before);
+            if (NetWorkCtrl::isNetValid()) return true;
+        }
+        return false;
+    };
+    ASSERT_FALSE(loggedInWithin(1));
 
-    // More keep coming, four a frame, while the game connects again.
-    crowd.clear();
+    beginLocalLogin(local->gateway.credentials());
+    EXPECT_TRUE(loggedInWithin(1)) << "the first try gets in";
     local->gateway.dropConnections();
-    EXPECT_TRUE(runUntil(
-        [&] {
-            std::erase_if(crowd, [](Stranger& stranger) { return !stranger.isHeard(); });
-            for (int i = 0; i < 4; ++i) crowd.emplace_back(port());
-            return timesLogged("登录返回的uid") == 2;
-        },
-        10));
-    runSeconds(server::Listener::strangerMillis / 1000.0 + 1);
-    EXPECT_TRUE(NetWorkCtrl::isNetValid()) << "the game, which registered, stays";
-    EXPECT_EQ(timesLogged("登录返回的uid"), 2);
+    runFrames(2);
+    EXPECT_FALSE(NetWorkCtrl::isNetValid());
+    EXPECT_TRUE(loggedInWithin(6)) << "the first reconnect, 5 s after the drop, gets in";
+    EXPECT_EQ(timesLogged("连接成功"), 2) << "every try got in";
+    EXPECT_EQ(timesLogged("连接错误"), 1) << "and was cut only by the drop";
+
+    EXPECT_GE(crowd.comers(), frames * server::Listener::arrivalsPerFrame / 2) << "the crowd kept the door busy";
+    EXPECT_LE(mostDescriptors, programs * Crowd::heldOpen + server::Listener::openingLimit + 32)
+        << "whatever comes, the server holds so many at most, and so does its work in a frame";
 }
 
 TEST_F(LocalServer, AReceiptOnTheServerThatCannotBeReadCostsNoVideo) {

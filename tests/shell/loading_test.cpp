@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/log.h"
+#include "engine/platform/socket_channel.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "net/network_ctrl.h"
@@ -70,27 +71,6 @@ TEST_F(LoadingScreen, ShowsWhyALoginWasRefusedAndTriesAgain) {
               0);
 }
 
-TEST_F(LoadingScreen, SaysWhenTheGatewayRefusesTheLoginAndTellsStderrOnce) {
-    testing::internal::CaptureStderr();
-    for (int refusal = 0; refusal < 3; ++refusal) {
-        gateway.awaitLogin();
-        EXPECT_EQ(gateway.connections, refusal + 1);
-        gateway.sendText(R"({"status":"403"})");
-        support::runFrames(2);
-        EXPECT_TRUE(drive::isVisible("ServerNotice")) << refusal;
-    }
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
-    EXPECT_THAT(told, testing::HasSubstr(gateway.url()));
-    EXPECT_THAT(told, testing::HasSubstr("403"));
-    EXPECT_EQ(loading->login_pro, 50);
-
-    gateway.loginAnswer = gateway.welcome();
-    gateway.awaitLogin();
-    EXPECT_FALSE(drive::isVisible("ServerNotice"));
-    game->enterMain();
-}
-
 TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
     EXPECT_EQ(phasesShown(), "");
     loading->isLoginSuc = true;
@@ -103,6 +83,48 @@ TEST_F(LoadingScreen, ShowsOnePictureForEachStretchOfTheBar) {
         EXPECT_EQ(phasesShown(), picture) << points;
     }
 }
+
+/// One way in which a login fails, again and again, until the server answers it.
+struct LoginTrouble {
+    const char *name, *cause;
+    void (*fail)(support::ScriptedGateway& gateway);
+};
+
+class LoadingScreenInTrouble : public LoadingScreen, public testing::WithParamInterface<LoginTrouble> {};
+
+TEST_P(LoadingScreenInTrouble, SaysSoAndTellsStderrOnce) {
+    testing::internal::CaptureStderr();
+    for (int time = 0; time < 3; ++time) {
+        gateway.awaitLogin();
+        EXPECT_EQ(gateway.connections, time + 1);
+        GetParam().fail(gateway);
+        support::runFrames(2);
+        EXPECT_TRUE(drive::isVisible("ServerNotice")) << time;
+    }
+    game->keepShot(fmt::format("loading-{}", GetParam().name));
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+    EXPECT_THAT(told, testing::HasSubstr(gateway.url()));
+    EXPECT_THAT(told, testing::HasSubstr(GetParam().cause));
+    EXPECT_EQ(loading->login_pro, 50);
+
+    gateway.loginAnswer = gateway.welcome();
+    gateway.awaitLogin();
+    EXPECT_FALSE(drive::isVisible("ServerNotice"));
+    game->enterMain();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LoadingScreenInTrouble,
+    testing::Values(LoginTrouble{"Refused", "refused the login (status 403)",
+                                 [](auto& gateway) { gateway.sendText(R"({"status":"403"})"); }},
+                    LoginTrouble{"CutBeforeTheAnswer", "cut before the login was answered",
+                                 [](auto& gateway) { gateway.drop(); }},
+                    LoginTrouble{"AnsweredInOneFrameTooLong", "longer than the 4 MB that the game takes in one frame",
+                                 [](auto& gateway) {
+                                     gateway.sendBinary(std::string(2 * engine::SocketChannel::messageLimit, 'x'));
+                                 }}),
+    [](const auto& trouble) { return std::string(trouble.param.name); });
 
 }  // namespace
 

@@ -29,6 +29,7 @@ public:
     /// The body with which every login is answered, but for its type and number; none leaves logins unanswered.
     Json loginAnswer = welcome();
 
+    std::vector<server::Listener::Request> openings;
     std::vector<std::string> texts;
     std::vector<Json> envelopes;
     int connections = 0;
@@ -56,7 +57,11 @@ private:
     void onReport(server::Listener::Peer peer, const engine::SocketReport& report);
 
     server::Listener::Peer peer_ = 0;
-    server::Listener listener_{[this](auto peer, const auto& report) { onReport(peer, report); }};
+    server::Listener listener_{[this](auto peer, const auto& report) { onReport(peer, report); },
+                               [this](const auto& request) {
+                                   openings.push_back(request);
+                                   return true;
+                               }};
 };
 
 /// A text as a binary frame carries it.

@@ -27,7 +27,8 @@ std::string frameOf(std::string_view text) {
 
 }  // namespace
 
-Stranger::Stranger(unsigned short port) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Stranger::Stranger(unsigned short port, const std::vector<std::pair<std::string, std::string>>& fields)
+    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     // As little room as the system gives for what comes in, so that what it leaves unread soon piles up at the server.
     constexpr int least = 1;
@@ -39,10 +40,12 @@ Stranger::Stranger(unsigned short port) : descriptor_(socket(AF_INET, SOCK_STREA
         fail("a stranger cannot connect");
     }
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
-    const std::string handshake = fmt::format(
+    std::string handshake = fmt::format(
         "GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n",
         port);
+    for (const auto& [name, value] : fields) handshake += fmt::format("{}: {}\r\n", name, value);
+    handshake += "\r\n";
     if (send(descriptor_, handshake.data(), handshake.size(), MSG_NOSIGNAL) != long(handshake.size())) {
         fail("a stranger cannot ask for the handshake");
     }

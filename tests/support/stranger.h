@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace support {
 
@@ -9,8 +11,8 @@ namespace support {
 /// its own, without ever registering. It reads only when asked to.
 class Stranger {
 public:
-    /// Connects and asks for the handshake.
-    explicit Stranger(unsigned short port);
+    /// Connects and asks for the handshake, with these fields besides the usual ones.
+    explicit Stranger(unsigned short port, const std::vector<std::pair<std::string, std::string>>& fields = {});
     ~Stranger();
     Stranger(Stranger&& other) noexcept;
     Stranger& operator=(Stranger&& other) noexcept;

@@ -74,12 +74,13 @@ bool expectHost(SSL* session, const std::string& host) {
 template <class Transport>
 class Channel final : public SocketChannel {
 public:
-    explicit Channel(const SocketAddress& address) : address_(address), endpoints_(lookUp(address)) {}
+    Channel(const SocketAddress& address, SocketHeaders headers)
+        : address_(address), headers_(std::move(headers)), endpoints_(lookUp(address)) {}
 
-    explicit Channel(int descriptor) {
+    Channel(int descriptor, std::string alreadyRead) : alreadyRead_(std::move(alreadyRead)) {
         stream_.emplace(context_, tcp::v4(), descriptor);
         tune();
-        stream_->async_accept(then(&Channel::opened));
+        stream_->async_accept(asio::buffer(alreadyRead_), then(&Channel::opened));
     }
 
     std::vector<SocketReport> advance() override {
@@ -157,6 +158,12 @@ private:
     }
 
     void upgrade() {
+        if (!headers_.empty()) {
+            stream_->set_option(
+                websocket::stream_base::decorator([headers = headers_](websocket::request_type& request) {
+                    for (const auto& [name, value] : headers) request.set(name, value);
+                }));
+        }
         stream_->async_handshake(response_, address_.authority(), address_.target, then(&Channel::opened));
     }
 
@@ -195,12 +202,16 @@ private:
             reports_.push_back({Kind::Closed, stream_->reason().reason.c_str(), stream_->reason().code});
         } else if (error == websocket::error::upgrade_declined) {
             reports_.push_back({Kind::Failed, std::string(response_.reason()), int(response_.result_int())});
+        } else if (error == websocket::error::message_too_big) {
+            reports_.push_back({Kind::Failed, error.message(), 0, true});
         } else {
             reports_.push_back({Kind::Failed, error.message()});
         }
     }
 
     SocketAddress address_;
+    SocketHeaders headers_;
+    std::string alreadyRead_;           ///< Of an accepted connection's request; the handshake reads it first.
     std::future<Endpoints> endpoints_;  ///< Valid until the connection is dialled.
     websocket::response_type response_;
     beast::flat_buffer inbox_;
@@ -217,13 +228,13 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SocketChannel> SocketChannel::connect(const SocketAddress& address) {
-    if (address.isSecure) return std::make_unique<Channel<Secure>>(address);
-    return std::make_unique<Channel<Plain>>(address);
+std::unique_ptr<SocketChannel> SocketChannel::connect(const SocketAddress& address, SocketHeaders headers) {
+    if (address.isSecure) return std::make_unique<Channel<Secure>>(address, std::move(headers));
+    return std::make_unique<Channel<Plain>>(address, std::move(headers));
 }
 
-std::unique_ptr<SocketChannel> SocketChannel::accept(int descriptor) {
-    return std::make_unique<Channel<Plain>>(descriptor);
+std::unique_ptr<SocketChannel> SocketChannel::accept(int descriptor, std::string alreadyRead) {
+    return std::make_unique<Channel<Plain>>(descriptor, std::move(alreadyRead));
 }
 
 }  // namespace engine

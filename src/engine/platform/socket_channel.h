@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The source behind this header takes long to compile, so neither includes anything else of the project.
@@ -20,13 +21,17 @@ struct SocketAddress {
     std::string authority() const;
 };
 
+/// Fields added to a client's opening request, each a name and its value.
+using SocketHeaders = std::vector<std::pair<std::string, std::string>>;
+
 /// One thing that happened to a WebSocket. Nothing follows Closed or Failed.
 struct SocketReport {
     enum class Kind { Opened, Text, Binary, Closed, Failed };
 
     Kind kind;
-    std::string content;  ///< The message, the peer's reason for closing, or the error.
-    int code = 0;         ///< The close code, or the HTTP status that refused the handshake.
+    std::string content;     ///< The message, the peer's reason for closing, or the error.
+    int code = 0;            ///< The close code, or the HTTP status that refused the handshake.
+    bool isTooLong = false;  ///< Failed: the peer sent a message longer than a socket takes.
 };
 
 /// The WebSocket protocol on one connection. No call blocks; the work is done inside `advance` and `send`.
@@ -39,9 +44,10 @@ public:
     static constexpr int messagesPerAdvance = 64;
 
     /// A secure peer must show a certificate for the host that the system trusts.
-    static std::unique_ptr<SocketChannel> connect(const SocketAddress& address);
-    /// Takes over an accepted TCP connection and answers its handshake.
-    static std::unique_ptr<SocketChannel> accept(int descriptor);
+    static std::unique_ptr<SocketChannel> connect(const SocketAddress& address, SocketHeaders headers = {});
+    /// Takes over an accepted TCP connection and answers its handshake, whose first bytes, or whole request, may have
+    /// been read from it already.
+    static std::unique_ptr<SocketChannel> accept(int descriptor, std::string alreadyRead = {});
 
     /// Cuts the connection without a word.
     virtual ~SocketChannel() = default;

@@ -64,16 +64,16 @@ WebSocket::WebSocket(Listener listener)
       deadline_(clock::ticks() + openingMillis),
       poller_([this] { deliverReports(); }) {}
 
-WebSocket::WebSocket(std::string_view url, Listener listener) : WebSocket(std::move(listener)) {
+WebSocket::WebSocket(std::string_view url, Listener listener, SocketHeaders headers) : WebSocket(std::move(listener)) {
     try {
-        channel_ = SocketChannel::connect(SocketAddress::parse(url));
+        channel_ = SocketChannel::connect(SocketAddress::parse(url), std::move(headers));
     } catch (const std::exception& error) {
         failure_ = error.what();
     }
 }
 
-WebSocket::WebSocket(int descriptor, Listener listener) : WebSocket(std::move(listener)) {
-    channel_ = SocketChannel::accept(descriptor);
+WebSocket::WebSocket(int descriptor, Listener listener, std::string alreadyRead) : WebSocket(std::move(listener)) {
+    channel_ = SocketChannel::accept(descriptor, std::move(alreadyRead));
 }
 
 WebSocket::~WebSocket() { *state_ = State::Closed; }

@@ -14,49 +14,39 @@
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
-#include "engine/platform/web_socket.h"
+#include "engine/platform/socket_channel.h"
 #include "engine/scene/scene.h"
+#include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "stress/mishaps/mishaps.h"
-#include "support/stranger.h"
+#include "support/crowd.h"
 
 namespace mishaps {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int crowdSize = 250, deafCount = 4, quietSeconds = 20, sampleSeconds = 10;
+constexpr int programs = 4, quietSeconds = 20, sampleSeconds = 10, dropSeconds = 10;
+/// The game's own retry time, and a little for the login that follows.
+constexpr double loginSeconds = 5 + 1.5;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-/// Runs in a process of its own. From the moment that it reads the port, it holds a crowd of strangers open and a few
-/// that send heartbeats without reading, each put back as soon as the game lets it go.
-[[noreturn]] void besiege(int portPipe, int seconds) {
+/// Runs in a process of its own. From the moment that it reads the port, several programs open connections to it as
+/// fast as they can, handshaken and bare, until the pipe says more or closes.
+[[noreturn]] void besiege(int control) {
     unsigned short port = 0;
-    if (read(portPipe, &port, sizeof port) != sizeof port) std::_Exit(1);
+    if (read(control, &port, sizeof port) != sizeof port) std::_Exit(1);
     const auto start = Clock::now();
-    std::vector<support::Stranger> crowd, deaf;
     long comers = 0;
-    const auto another = [&](std::vector<support::Stranger>& group, std::size_t at) {
-        try {
-            support::Stranger stranger(port);
-            at < group.size() ? void(group[at] = std::move(stranger)) : group.push_back(std::move(stranger));
-            ++comers;
-        } catch (const std::system_error&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));  // The door is full; it is tried again.
-        }
-    };
-    while (secondsSince(start) < seconds) {
-        for (std::size_t i = 0; i < crowdSize; ++i) {
-            if (i >= crowd.size() || !crowd[i].isHeard()) another(crowd, i);
-        }
-        for (std::size_t i = 0; i < deafCount; ++i) {
-            if (i >= deaf.size() || !deaf[i].sendText("H1", 2000)) another(deaf, i);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    {
+        support::Crowd crowd(port, programs);
+        char stop = 0;
+        (void)!read(control, &stop, 1);
+        comers = crowd.comers();
     }
-    std::cerr << fmt::format("{} strangers came in {} s, at most {} of them at once.\n", comers, seconds,
-                             crowdSize + deafCount);
+    std::cerr << fmt::format("{} strangers came in {:.0f} s, {:.0f} a second.\n", comers, secondsSince(start),
+                             comers / secondsSince(start));
     std::_Exit(0);
 }
 
@@ -107,16 +97,16 @@ struct Stretch {
 }  // namespace
 
 std::string strangers(int seconds) {
-    int portPipe[2];
-    require(pipe(portPipe) == 0, "no pipe can be had");
+    int control[2];
+    require(pipe(control) == 0, "no pipe can be had");
     // Before the game starts any thread, so that the copy is whole.
     const pid_t besieger = fork();
     require(besieger >= 0, "no process can be had");
     if (besieger == 0) {
-        close(portPipe[1]);
-        besiege(portPipe[0], seconds);
+        close(control[1]);
+        besiege(control[0]);
     }
-    close(portPipe[0]);
+    close(control[0]);
 
     drive::ScratchFolder folder;
     std::optional<app::Application> game;
@@ -127,28 +117,14 @@ std::string strangers(int seconds) {
         game->runFrame(pacer.awaitFrame(60));
         engine::log::flush();
     };
-    const auto loading = Clock::now();
-    while (engine::currentScene() != "Main") {
-        require(secondsSince(loading) < 60, "the game did not get past its loading screen");
-        frame();
-    }
 
-    // Quiet stretches before and after tell what the scene itself costs meanwhile.
-    const auto quietly = [&](std::string_view name) {
-        Stretch quiet;
-        while (secondsSince(quiet.start) < quietSeconds) {
-            frame();
-            quiet.note();
-        }
-        return quiet.figures(name) + '\n';
-    };
-    std::string report = quietly("before");
-
+    // The crowd is at the door before the game's first login.
     const unsigned short port = engine::SocketAddress::parse(game->localServer()->gateway.url()).port;
-    require(write(portPipe[1], &port, sizeof port) == sizeof port, "the port cannot be told");
+    require(write(control[1], &port, sizeof port) == sizeof port, "the port cannot be told");
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::string report;
     Stretch siege, sample;
-    int status = 0;
-    while (waitpid(besieger, &status, WNOHANG) == 0) {
+    const auto step = [&] {
         frame();
         siege.note();
         sample.note();
@@ -156,10 +132,47 @@ std::string strangers(int seconds) {
             std::cerr << sample.figures("  strangers") << '\n';
             sample = {};
         }
+    };
+    const auto awaitLogin = [&](std::string_view what) {
+        const auto start = Clock::now();
+        const auto inTime = [&] { return secondsSince(start) < loginSeconds; };
+        // A cut is noticed in the next frames.
+        while (NetWorkCtrl::isNetValid() && inTime()) step();
+        while (!NetWorkCtrl::isNetValid()) {
+            require(inTime(), fmt::format("the game did not log in {} in time", what));
+            step();
+        }
+        return secondsSince(start);
+    };
+    report += fmt::format("logged in {:.2f} s after its start\n", awaitLogin("at its start"));
+    while (engine::currentScene() != "Main") {
+        require(secondsSince(siege.start) < 60, "the game did not get past its loading screen");
+        step();
     }
-    require(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the strangers could not do their part");
+
+    // Drops now and then, each followed by the game's own reconnect.
+    double slowestLogin = 0;
+    int drops = 0;
+    while (secondsSince(siege.start) < seconds) {
+        const auto stretchStart = Clock::now();
+        while (secondsSince(stretchStart) < dropSeconds) step();
+        game->localServer()->gateway.dropConnections();
+        slowestLogin = std::max(slowestLogin, awaitLogin("after a drop"));
+        ++drops;
+    }
+    report += fmt::format("logged in again at most {:.2f} s after each of {} drops\n", slowestLogin, drops);
     report += siege.figures("strangers") + '\n';
-    report += quietly("after");
+
+    require(write(control[1], "", 1) == 1, "the strangers cannot be sent away");
+    int status = 0;
+    require(waitpid(besieger, &status, 0) == besieger && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            "the strangers could not do their part");
+    Stretch quiet;
+    while (secondsSince(quiet.start) < quietSeconds) {
+        frame();
+        quiet.note();
+    }
+    report += quiet.figures("after") + '\n';
     game.reset();
     return report;
 }
