@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/codec/unicode.h"
 #include "core/local_save.h"
 #include "core/utils_log.h"
 #include "core/values.h"
@@ -14,9 +15,8 @@
 
 namespace {
 
-/// Far more than a message of the game that is kept takes, with an account name of at most 254 characters, and far
-/// less than a frame holds.
-constexpr std::size_t longestKept = 2048;
+/// The most 16-bit units that a frame carries, the message's envelope included: a longer message can never be sent.
+constexpr std::size_t longestFrame = 8192;
 
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
@@ -51,7 +51,7 @@ void KeptMessages::restore() {
         for (const Json& message : stored.is_array() ? stored : Json::array({stored})) {
             try {
                 std::string messageText = codec::dumpJson(message);
-                require(messageText.size() <= longestKept, "it is too long to be sent");
+                require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
                 const std::string number = message["seq"];
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
@@ -90,11 +90,20 @@ void KeptMessages::sendAfterLogin(const Json& loginAnswer) {
     const LoginAnswer answer = LoginAnswer::read(loginAnswer);
     if (answer.verdict != LoginAnswer::Verdict::Accepted) return;
     const std::string player = answer.uid.empty() ? OtherData::getUid() : answer.uid;
-    for (auto& [number, kept] : kept_) {
-        if (kept.isWithConnection || (!kept.uid.empty() && kept.uid != player)) continue;
-        kept.isWithConnection = true;
-        NetWorkCtrl::sendKept(number, kept.text);
+    bool isDropped = false;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        if (kept->second.isWithConnection || (!kept->second.uid.empty() && kept->second.uid != player)) {
+            ++kept;
+            continue;
+        }
+        kept->second.isWithConnection = true;
+        NetWorkCtrl::sendKept(kept->first, kept->second.text);
+        // The connection drops one whose envelope is too long for a frame: it never reached the server.
+        const bool isSent = NetWorkCtrl::Instance().msgBuffer.contains(kept->first);
+        isDropped |= !isSent;
+        kept = isSent ? std::next(kept) : kept_.erase(kept);
     }
+    if (isDropped) store();
 }
 
 void KeptMessages::store() const {
