@@ -18,6 +18,11 @@ namespace {
 /// The most 16-bit units that a frame carries, the message's envelope included: a longer message can never be sent.
 constexpr std::size_t longestFrame = 8192;
 
+/// Each run numbers on from above the highest kept number, and the counter starts again below all of them when it
+/// reaches `ProtocolCode::highestSeq`, which the game never comes near. A kept number in the upper half is damaged:
+/// taken, it would bring the counter there, and the numbers after it would fall among those of earlier runs.
+constexpr long long highestKept = ProtocolCode::highestSeq / 2;
+
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
 }
@@ -33,7 +38,7 @@ void KeptMessages::checkKept(const Json& message, std::string_view type) {
     const Json& seq = values::member(message, "seq");
     require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
     const long long number = std::stoll(seq.get<std::string>());
-    require(number >= ProtocolCode::lowestSeq && number < ProtocolCode::highestSeq, "its number is out of range");
+    require(number >= ProtocolCode::lowestSeq && number < highestKept, "its number is out of range");
     const Json& data = values::member(message, "data");
     require(data.is_object(), "it has no data");
     for (const char* text : {"pg", "os", "uid"}) require(values::member(data, text).is_string(), "it names no player");

@@ -49,6 +49,7 @@ TEST(KeptOrders, ADamagedOneIsForgottenAndTheCounterStartsAfreshAboveASoundOne) 
     const std::pair<const char*, std::string> damaged[] = {
         {"a number for its number", seqAsNumber.dump()},
         {"the highest number there is", highest.dump()},
+        {"a number that the counter would soon start again below", keptOrder("999999990").dump()},
         {"no balance", noCard.dump()},
         {"too long for a frame", tooLong.dump()},
         {"another message", R"({"type": "C2S_preference", "seq": "100001", "data": {}})"},
