@@ -6,6 +6,7 @@
 
 #include "core/codec/unicode.h"
 #include "core/local_save.h"
+#include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
 #include "data/other_data.h"
@@ -27,6 +28,8 @@ void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
 }
 
+constexpr const char* loginAnswer = "S2C_reg_login";
+
 bool isNumber(const std::string& text) {
     return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -39,14 +42,27 @@ void KeptMessages::checkKept(const Json& message, std::string_view type) {
     require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
     const long long number = std::stoll(seq.get<std::string>());
     require(number >= ProtocolCode::lowestSeq && number < highestKept, "its number is out of range");
-    const Json& data = values::member(message, "data");
-    require(data.is_object(), "it has no data");
-    for (const char* text : {"pg", "os", "uid"}) require(values::member(data, text).is_string(), "it names no player");
+    require(values::member(message, "data").is_object(), "it has no data");
+    checkData(message, {"pg", "os", "uid"}, &Json::is_string);
+}
+
+void KeptMessages::checkData(const Json& message, std::initializer_list<const char*> members,
+                             bool (Json::*isKind)() const noexcept) {
+    const Json& data = message["data"];
+    for (const char* name : members) {
+        require(data.contains(name) && (data[name].*isKind)(), "its data is not what the game writes");
+    }
 }
 
 std::string KeptMessages::uidOf(const Json& message) { return values::toText(values::member(message["data"], "uid")); }
 
+Handlers<KeptMessages> KeptMessages::handlers() {
+    return {{loginAnswer, &KeptMessages::S2C_reg_login}, {"onAnswer", &KeptMessages::onAnswer}};
+}
+
 void KeptMessages::restore() {
+    Notificationcenter::getInstance().addObjToList(this, loginAnswer, loginAnswer);
+    if (answer_) Notificationcenter::getInstance().addObjToList(this, "onAnswer", answer_);
     const std::string text = LocalSave::get().getItem(storedKey_);
     if (text.empty()) return;
 
@@ -91,8 +107,10 @@ bool KeptMessages::holdsFor(const std::string& uid) const {
     return std::ranges::any_of(kept_, [&](const auto& kept) { return kept.second.uid == uid; });
 }
 
-void KeptMessages::sendAfterLogin(const Json& loginAnswer) {
-    const LoginAnswer answer = LoginAnswer::read(loginAnswer);
+void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(values::member(body, "seq"))); }
+
+void KeptMessages::S2C_reg_login(const Json& body) {
+    const LoginAnswer answer = LoginAnswer::read(body);
     if (answer.verdict != LoginAnswer::Verdict::Accepted) return;
     const std::string player = answer.uid.empty() ? OtherData::getUid() : answer.uid;
     bool isDropped = false;
