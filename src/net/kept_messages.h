@@ -35,6 +35,7 @@ public:
     bool holdsFor(const std::string& uid) const;
     /// Hands the kept messages of the player whom an accepted login names to the connection.
     void S2C_reg_login(const Json& loginAnswer);
+    /// Forgets the message that an answer of the type named at construction ends.
     void onAnswer(const Json& body);
 
     /// The player of a message.
