@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "core/codec/unicode.h"
 #include "core/local_save.h"
+#include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
 #include "data/other_data.h"
@@ -14,13 +16,19 @@
 
 namespace {
 
-/// Far more than a message of the game that is kept takes, with an account name of at most 254 characters, and far
-/// less than a frame holds.
-constexpr std::size_t longestKept = 2048;
+/// The most 16-bit units that a frame carries, the message's envelope included: a longer message can never be sent.
+constexpr std::size_t longestFrame = 8192;
+
+/// Each run numbers on from above the highest kept number, and the counter starts again below all of them when it
+/// reaches `ProtocolCode::highestSeq`, which the game never comes near. A kept number in the upper half is damaged:
+/// taken, it would bring the counter there, and the numbers after it would fall among those of earlier runs.
+constexpr long long highestKept = ProtocolCode::highestSeq / 2;
 
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
 }
+
+constexpr const char* loginAnswer = "S2C_reg_login";
 
 bool isNumber(const std::string& text) {
     return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -33,15 +41,28 @@ void KeptMessages::checkKept(const Json& message, std::string_view type) {
     const Json& seq = values::member(message, "seq");
     require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
     const long long number = std::stoll(seq.get<std::string>());
-    require(number >= ProtocolCode::lowestSeq && number < ProtocolCode::highestSeq, "its number is out of range");
-    const Json& data = values::member(message, "data");
-    require(data.is_object(), "it has no data");
-    for (const char* text : {"pg", "os", "uid"}) require(values::member(data, text).is_string(), "it names no player");
+    require(number >= ProtocolCode::lowestSeq && number < highestKept, "its number is out of range");
+    require(values::member(message, "data").is_object(), "it has no data");
+    checkData(message, {"pg", "os", "uid"}, &Json::is_string);
+}
+
+void KeptMessages::checkData(const Json& message, std::initializer_list<const char*> members,
+                             bool (Json::*isKind)() const noexcept) {
+    const Json& data = message["data"];
+    for (const char* name : members) {
+        require(data.contains(name) && (data[name].*isKind)(), "its data is not what the game writes");
+    }
 }
 
 std::string KeptMessages::uidOf(const Json& message) { return values::toText(values::member(message["data"], "uid")); }
 
+Handlers<KeptMessages> KeptMessages::handlers() {
+    return {{loginAnswer, &KeptMessages::S2C_reg_login}, {"onAnswer", &KeptMessages::onAnswer}};
+}
+
 void KeptMessages::restore() {
+    Notificationcenter::getInstance().addObjToList(this, loginAnswer, loginAnswer);
+    if (answer_) Notificationcenter::getInstance().addObjToList(this, "onAnswer", answer_);
     const std::string text = LocalSave::get().getItem(storedKey_);
     if (text.empty()) return;
 
@@ -51,7 +72,7 @@ void KeptMessages::restore() {
         for (const Json& message : stored.is_array() ? stored : Json::array({stored})) {
             try {
                 std::string messageText = codec::dumpJson(message);
-                require(messageText.size() <= longestKept, "it is too long to be sent");
+                require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
                 const std::string number = message["seq"];
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
@@ -86,15 +107,26 @@ bool KeptMessages::holdsFor(const std::string& uid) const {
     return std::ranges::any_of(kept_, [&](const auto& kept) { return kept.second.uid == uid; });
 }
 
-void KeptMessages::sendAfterLogin(const Json& loginAnswer) {
-    const LoginAnswer answer = LoginAnswer::read(loginAnswer);
+void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(values::member(body, "seq"))); }
+
+void KeptMessages::S2C_reg_login(const Json& body) {
+    const LoginAnswer answer = LoginAnswer::read(body);
     if (answer.verdict != LoginAnswer::Verdict::Accepted) return;
     const std::string player = answer.uid.empty() ? OtherData::getUid() : answer.uid;
-    for (auto& [number, kept] : kept_) {
-        if (kept.isWithConnection || (!kept.uid.empty() && kept.uid != player)) continue;
-        kept.isWithConnection = true;
-        NetWorkCtrl::sendKept(number, kept.text);
+    bool isDropped = false;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        if (kept->second.isWithConnection || (!kept->second.uid.empty() && kept->second.uid != player)) {
+            ++kept;
+            continue;
+        }
+        kept->second.isWithConnection = true;
+        NetWorkCtrl::sendKept(kept->first, kept->second.text);
+        // The connection drops one whose envelope is too long for a frame: it never reached the server.
+        const bool isSent = NetWorkCtrl::Instance().msgBuffer.contains(kept->first);
+        isDropped |= !isSent;
+        kept = isSent ? std::next(kept) : kept_.erase(kept);
     }
+    if (isDropped) store();
 }
 
 void KeptMessages::store() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
 #include "core/codec/json.h"
+#include "core/handlers.h"
 #include "net/network_ctrl.h"
 
 /// Messages that must take effect once, kept on the device from before they can go out until they are answered, also
@@ -14,10 +16,16 @@ public:
     /// Raises for a message that the game could not have sent: one with a type, a number or data that it never writes.
     using Check = void (*)(const Json& message);
 
-    /// Kept under `storedKey` in the preferences: one message as it is, several as a list.
-    KeptMessages(const char* storedKey, Check check) : storedKey_(storedKey), check_(check) {}
+    /// Kept under `storedKey` in the preferences: one message as it is, several as a list. With `answer`, an answer of
+    /// that type forgets its message; without, the owner forgets each with `forgetAnswered`.
+    KeptMessages(const char* storedKey, Check check, const char* answer = nullptr)
+        : storedKey_(storedKey), check_(check), answer_(answer) {}
 
-    /// Takes back what an earlier run kept, and forgets what is damaged. The connection numbers above all of it.
+    static Handlers<KeptMessages> handlers();
+
+    /// Takes back what an earlier run kept, and forgets what is damaged. The connection numbers above all of it. From
+    /// here on, each accepted login sends the messages of the player whom it names. Once per process, before the first
+    /// connect; what the owner subscribes before this hears each answer first.
     void restore();
     /// A `NetWorkCtrl::Keeper`: the connection keeps the message too, and sends it.
     void keep(const std::string& number, const std::string& text);
@@ -26,12 +34,17 @@ public:
     /// Whether a message of this player is kept.
     bool holdsFor(const std::string& uid) const;
     /// Hands the kept messages of the player whom an accepted login names to the connection.
-    void sendAfterLogin(const Json& loginAnswer);
+    void S2C_reg_login(const Json& loginAnswer);
+    /// Forgets the message that an answer of the type named at construction ends.
+    void onAnswer(const Json& body);
 
     /// The player of a message.
     static std::string uidOf(const Json& message);
     /// The checks that every kept message passes: its type, its number and its data.
     static void checkKept(const Json& message, std::string_view type);
+    /// Raises unless the data of a message that passed `checkKept` has each of these members, of the kind `isKind`.
+    static void checkData(const Json& message, std::initializer_list<const char*> members,
+                          bool (Json::*isKind)() const noexcept);
 
 private:
     struct Kept {
@@ -43,5 +56,6 @@ private:
 
     const char* storedKey_;
     Check check_;
+    const char* answer_;
     std::map<std::string, Kept, NetWorkCtrl::ByNumber> kept_;
 };

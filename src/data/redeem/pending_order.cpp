@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* orderMessage = "C2S_202202_duihuan";
 constexpr const char* orderAnswer = "S2C_202202_duihuan";
-constexpr const char* loginAnswer = "S2C_reg_login";
 
 }  // namespace
 
@@ -21,25 +20,18 @@ PendingOrder& PendingOrder::Instance() {
     return instance;
 }
 
-Handlers<PendingOrder> PendingOrder::handlers() {
-    return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}, {loginAnswer, &PendingOrder::S2C_reg_login}};
-}
+Handlers<PendingOrder> PendingOrder::handlers() { return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}}; }
 
 void PendingOrder::checkOrder(const Json& message) {
     KeptMessages::checkKept(message, orderMessage);
-    const Json& data = message["data"];
-    const auto has = [&](const char* name, bool (Json::*isKind)() const noexcept) {
-        if (!data.contains(name) || !(data[name].*isKind)()) throw std::invalid_argument("it is no order of a card");
-    };
-    for (const char* text : {"currency", "account"}) has(text, &Json::is_string);
-    for (const char* whole : {"id", "type"}) has(whole, &Json::is_number_integer);
-    has("balance", &Json::is_number);
+    KeptMessages::checkData(message, {"currency", "account"}, &Json::is_string);
+    KeptMessages::checkData(message, {"id", "type"}, &Json::is_number_integer);
+    KeptMessages::checkData(message, {"balance"}, &Json::is_number);
 }
 
 void PendingOrder::restore() {
     PendingOrder& self = Instance();
     Notificationcenter::getInstance().addObjToList(&self, orderAnswer, orderAnswer);
-    Notificationcenter::getInstance().addObjToList(&self, loginAnswer, loginAnswer);
     self.orders_.restore();
 }
 

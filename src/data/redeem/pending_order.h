@@ -38,7 +38,6 @@ public:
     static bool isWaiting();
 
     void S2C_202202_duihuan(const Json& body);
-    void S2C_reg_login(const Json& body) { orders_.sendAfterLogin(body); }
 
 private:
     static void checkOrder(const Json& message);

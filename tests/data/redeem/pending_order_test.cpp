@@ -49,6 +49,7 @@ TEST(KeptOrders, ADamagedOneIsForgottenAndTheCounterStartsAfreshAboveASoundOne) 
     const std::pair<const char*, std::string> damaged[] = {
         {"a number for its number", seqAsNumber.dump()},
         {"the highest number there is", highest.dump()},
+        {"a number that the counter would soon start again below", keptOrder("999999990").dump()},
         {"no balance", noCard.dump()},
         {"too long for a frame", tooLong.dump()},
         {"another message", R"({"type": "C2S_preference", "seq": "100001", "data": {}})"},
@@ -80,6 +81,23 @@ TEST(KeptOrders, CountAboveTheHighestKeptNumber) {
     ScriptedGateway gateway;
     gateway.connectGame();
     EXPECT_GT(numberOf(gateway.messages("C2S_reg_login").at(0)), 999998);
+}
+
+TEST(KeptOrders, OneThatAFrameCanCarryGoesAgainAndOneThatNoFrameCanIsForgottenWhenItCannotGo) {
+    // An account name that came with the records, longer than one typed in, still makes an order that can go.
+    OtherData::userid = "player-1";
+    Json long_ = keptOrder("100005"), tooLong = keptOrder("100007");
+    long_["data"]["account"] = std::string(3000, 'x');
+    tooLong["data"]["account"] = std::string(7900, 'x');
+    restoreFrom(Json::array({long_, tooLong}).dump());
+    EXPECT_TRUE(PendingOrder::isWaiting());
+
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(1)) << "the last run may have placed it";
+    EXPECT_EQ(gateway.messages("C2S_202202_duihuan")[0], long_);
+    EXPECT_EQ(timesLogged("C2S_202202_duihuan is dropped"), 1);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem(storedKey)), long_) << "the one that cannot go would stay";
 }
 
 TEST(KeptOrders, OneGoesOutOnlyUnderItsOwnPlayerAndBlocksNoOther) {
