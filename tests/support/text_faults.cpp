@@ -18,12 +18,13 @@ std::vector<std::string> textFaults() {
         const auto field = text->object().componentInParents<engine::InputField>();
         if (text->layout().overflows && !(field && field->label.get() == text)) report("overflows");
         if (text->layout().lacksGlyph) report("lacks a glyph");
-        // A button's label is read at a glance; on two lines it shrinks to half its size.
+        // A button's label is read at a glance; on two lines it shrinks to half its size. So is the label beside a
+        // switch's box.
         const engine::ObjectRef holder = text->object().parent();
-        if (text->object().name == "Text" && holder && holder->component<engine::Button>() &&
-            text->layout().lineCount > 1) {
-            report("wraps in its button");
-        }
+        const bool labelsAButton = text->object().name == "Text" && holder && holder->component<engine::Button>();
+        const bool labelsASwitch =
+            holder && holder->component<engine::Toggle>() && text->style.horizontal == engine::Align::Start;
+        if ((labelsAButton || labelsASwitch) && text->layout().lineCount > 1) report("wraps in its button");
     }
     return faults;
 }
