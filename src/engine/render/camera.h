@@ -40,6 +40,8 @@ public:
     bool orthographic = false;
     float fieldOfView = 60;      ///< From the bottom of the picture to its top.
     float orthographicSize = 5;  ///< Half the height that an orthographic camera sees.
+    /// Depth is kept in 16 bits. Near the far plane, surfaces less than farPlane / nearPlane / 65536 of their distance
+    /// apart may show through each other.
     float nearPlane = 0.3f, farPlane = 300;
     std::uint32_t layerMask = ~0u;  ///< Bit n stands for layer n.
     Sky sky;

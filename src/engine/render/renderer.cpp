@@ -1,5 +1,6 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -37,51 +38,95 @@ Destination wholeOf(const gl::Target& target) {
     return {target.framebuffer(), target.format(), {0, 0}, target.format().size};
 }
 
-/// Takes the canvases' quads, in screen units, and leaves out those that nobody would see.
+/// A plain colour at least this opaque over the whole screen leaves so little of the world to be seen that a jagged
+/// edge is no more than a quarter of its contrast away from a smooth one. Smoothing costs a software renderer a third
+/// of such a frame.
+constexpr float dimThatHidesEdges = 0.75f;
+
+/// Depth is half the memory of a world's target, and 16 bits of it take half as much as 24. They are enough for the
+/// cameras that Camera describes.
+constexpr int worldDepthBits = 16;
+
+/// Takes the canvases' quads, in screen units, and leaves out those that nobody would see. They are painted before the
+/// world is drawn, so that it knows whether they dim it, and drawn after.
 class CanvasList final : public DrawList {
 public:
     CanvasList(QuadBatch& quads, const Destination& destination) : quads_(quads), destination_(destination) {}
-    ~CanvasList() { quads_.setClip(std::nullopt); }
 
     void paint() { paintCanvases(*this); }
+
+    /// Whether one quad lays an even colour, opaque enough, over the whole screen.
+    bool dimsTheWorld() const { return dimsTheWorld_; }
+
+    /// Hands what was painted to the quad batch.
+    void draw() {
+        for (const Item& item : items_) {
+            quads_.setClip(item.clip);
+            quads_.add(item.sprite, item.quad, item.blend, destination_.size.y / screen::height);
+        }
+        quads_.setClip(std::nullopt);
+        items_.clear();
+    }
 
     void add(const SpriteRef& sprite, const Quad& quad, Blend blend) override {
         Rect bounds{quad[0].position, quad[0].position};
         Quad3D placed;
+        float leastAlpha = 1;
         for (int i = 0; i < 4; ++i) {
             const auto& [position, uv, color] = quad[i];
             bounds = {glm::min(bounds.min, position), glm::max(bounds.max, position)};
             placed[i] = {{position, 0}, uv, color};
+            leastAlpha = std::min(leastAlpha, color.a);
         }
         const Vec2 shown = overlap(bounds, clips_.back()).size();
-        if (shown.x > 0 && shown.y > 0) quads_.add(sprite, placed, blend, destination_.size.y / screen::height);
+        if (shown.x <= 0 || shown.y <= 0) return;
+        items_.push_back({sprite, placed, blend, clipPixels()});
+
+        const Rect whole = clips_.front();
+        dimsTheWorld_ |= !sprite && blend == Blend::Normal && clips_.size() == 1 && leastAlpha >= dimThatHidesEdges &&
+                         isUpright(quad, bounds) && glm::all(glm::lessThanEqual(bounds.min, whole.min)) &&
+                         glm::all(glm::greaterThanEqual(bounds.max, whole.max));
     }
 
-    void pushClip(Rect screenRect) override {
-        clips_.push_back(overlap(screenRect, clips_.back()));
-        applyClip();
-    }
+    void pushClip(Rect screenRect) override { clips_.push_back(overlap(screenRect, clips_.back())); }
 
     void popClip() override {
         if (clips_.size() > 1) clips_.pop_back();
-        applyClip();
     }
 
 private:
+    struct Item {
+        SpriteRef sprite;
+        Quad3D quad;
+        Blend blend;
+        std::optional<Rect> clip;
+    };
+
     static Rect overlap(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+
+    /// Whether the quad fills the box around it.
+    static bool isUpright(const Quad& quad, Rect bounds) {
+        const auto onTheBox = [&](const Vertex2D& corner) {
+            const Vec2 at = corner.position;
+            return (at.x == bounds.min.x || at.x == bounds.max.x) && (at.y == bounds.min.y || at.y == bounds.max.y);
+        };
+        return std::ranges::all_of(quad, onTheBox) && glm::all(glm::notEqual(quad[0].position, quad[2].position));
+    }
 
     Vec2 toPixels(Vec2 point) const {
         return Vec2(destination_.corner) + (point / screenUnits + 0.5f) * Vec2(destination_.size);
     }
 
-    void applyClip() {
-        const Rect pixels{toPixels(clips_.back().min), toPixels(clips_.back().max)};
-        quads_.setClip(clips_.size() > 1 ? std::optional(pixels) : std::nullopt);
+    std::optional<Rect> clipPixels() const {
+        if (clips_.size() == 1) return std::nullopt;
+        return Rect{toPixels(clips_.back().min), toPixels(clips_.back().max)};
     }
 
     QuadBatch& quads_;
     const Destination& destination_;
     std::vector<Rect> clips_{{screenUnits / -2.f, screenUnits / 2.f}};
+    std::vector<Item> items_;
+    bool dimsTheWorld_ = false;
 };
 
 }  // namespace
@@ -116,14 +161,16 @@ public:
 
     void drawScreen(const Destination& destination) {
         begin(destination);
+        CanvasList canvases(quads_, destination);
+        canvases.paint();
         const Ref<Camera> camera = Camera::main();
         if (!camera || destination.size != destination.format.size) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        if (camera) drawWorld(*camera, destination);
+        if (camera) drawWorld(*camera, destination, canvases.dimsTheWorld());
 
-        CanvasList(quads_, destination).paint();
+        canvases.draw();
         flushCanvases();
     }
 
@@ -134,7 +181,9 @@ public:
             if (!world_) world_.emplace(quads_);
             world_->ready(*camera, {destination.corner, destination.corner + destination.size});
         }
-        CanvasList(quads_, destination).paint();
+        CanvasList canvases(quads_, destination);
+        canvases.paint();
+        canvases.draw();
         quads_.forget();
         return sheet_.takeFinishedPixels();
     }
@@ -158,23 +207,27 @@ private:
     }
 
     /// Samples can only be resolved into the same place in a buffer of the same format, so the world's target has the
-    /// shape of the whole destination.
-    WorldPass& enterWorld(const Destination& destination) {
-        const gl::Target::Format format{destination.format.size, destination.format.alpha, true};
-        if (!worldTarget_ || worldTarget_->format() != format) worldTarget_.emplace(format);
-        glBindFramebuffer(GL_FRAMEBUFFER, worldTarget_->framebuffer());
+    /// shape of the whole destination. A dimmed world has a target of its own, without samples, beside the smooth one:
+    /// making either again would hold up a frame.
+    WorldPass& enterWorld(const Destination& destination, bool isDimmed = false) {
+        std::optional<gl::Target>& target = isDimmed ? dimmedTarget_ : worldTarget_;
+        const gl::Target::Format format{destination.format.size, destination.format.alpha, true, isDimmed,
+                                        worldDepthBits};
+        if (!target || target->format() != format) target.emplace(format);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
         glEnable(GL_DEPTH_TEST);
         if (!world_) world_.emplace(quads_);
         return *world_;
     }
 
-    void resolveWorld(const Destination& destination) {
-        worldTarget_->resolveInto(destination.framebuffer, destination.corner, destination.size);
+    void resolveWorld(const Destination& destination, bool isDimmed = false) {
+        (isDimmed ? dimmedTarget_ : worldTarget_)
+            ->resolveInto(destination.framebuffer, destination.corner, destination.size);
     }
 
-    void drawWorld(const Camera& camera, const Destination& destination) {
-        enterWorld(destination).draw(camera, {destination.corner, destination.corner + destination.size});
-        resolveWorld(destination);
+    void drawWorld(const Camera& camera, const Destination& destination, bool isDimmed = false) {
+        enterWorld(destination, isDimmed).draw(camera, {destination.corner, destination.corner + destination.size});
+        resolveWorld(destination, isDimmed);
     }
 
     void flushCanvases() {
@@ -188,18 +241,23 @@ private:
         sheet_.reserve();
         if (!world_) world_.emplace(quads_);
         glReleaseShaderCompiler();  // That was the last shader, and the compiler holds several megabytes.
-        enterWorld(destination).warmUp(expectedTextures);
-        resolveWorld(destination);
+        // A driver makes other code for a target without samples, and for copying from it.
+        for (bool isDimmed : {true, false}) {
+            enterWorld(destination, isDimmed).warmUp(expectedTextures);
+            resolveWorld(destination, isDimmed);
+        }
 
         // As a dimmed backdrop is drawn.
-        CanvasList(quads_, destination).add(nullptr, quadOf(Mat4{1}, {screenUnits / -2.f, screenUnits / 2.f}, {}), {});
+        CanvasList backdrop(quads_, destination);
+        backdrop.add(nullptr, quadOf(Mat4{1}, {screenUnits / -2.f, screenUnits / 2.f}, {}), {});
+        backdrop.draw();
         flushCanvases();
     }
 
     SpriteSheet sheet_;
     QuadBatch quads_{sheet_};
     std::optional<WorldPass> world_;
-    std::optional<gl::Target> worldTarget_;
+    std::optional<gl::Target> worldTarget_, dimmedTarget_;
     bool windowHasAlpha_ = gl::windowHasAlpha();
     std::string scene_;  ///< The last one drawn.
     bool isWarm_ = false;

@@ -250,6 +250,51 @@ TEST_F(Drawing, SmoothsTheEdgesOfMeshes) {
     EXPECT_GT(std::ranges::count_if(shot.pixels, [](int value) { return value > 30 && value < 225; }), 300);
 }
 
+/// The most that a colour of the screen, in the rows from `top` down to `bottom`, differs from the one in `under`
+/// covered by black at that alpha, and how many colours differ by more than rounding.
+std::pair<int, int> differenceFromDimmed(const Bitmap& shot, const Bitmap& under, float alpha, int top, int bottom) {
+    int largest = 0, differing = 0;
+    for (std::size_t i = std::size_t(top) * shot.size.x * 4; i < std::size_t(bottom) * shot.size.x * 4; ++i) {
+        if (i % 4 == 3) continue;
+        const int difference = std::abs(int(shot.pixels[i]) - int(std::lround(under.pixels[i] * (1 - alpha))));
+        largest = std::max(largest, difference);
+        differing += difference > 1;
+    }
+    return {largest, differing};
+}
+
+TEST_F(Drawing, LeavesEdgesRoughOnlyUnderADimThatHidesThem) {
+    putCube({0, 0, 0}, white).object().setLocalAngles({0, 0, 20});
+    shoot();
+    const Bitmap smooth = shot;
+    const int rows = shot.size.y;
+    Image& dim = putImage(Canvas::create("canvas"), {0, 0}, {1080, 1920}, nullptr);
+    dim.solid = true;
+    dim.color = black.withAlpha(0.8f);
+    shoot();
+    const auto [largest, differing] = differenceFromDimmed(shot, smooth, 0.8f, 0, rows);
+    EXPECT_GT(largest, 1) << "the world was smoothed all the same";
+    EXPECT_LE(largest, 52) << "by no more than the fifth of the contrast that the dim leaves";
+    EXPECT_LT(differing, 3 * 1500) << "and only along the edges";
+
+    // The middle rows, which are under the dim in every case.
+    const std::tuple<const char*, float, Vec2, SpriteRef> smoothUnder[] = {
+        {"a light dim", 0.5f, {1080, 1920}, nullptr},
+        {"a dim with a gap", 0.8f, {1080, 1800}, nullptr},
+        {"a picture", 0.8f, {1080, 1920}, plainSprite(white)},
+    };
+    for (const auto& [name, alpha, size, sprite] : smoothUnder) {
+        dim.color.a = alpha;
+        dim.object().setSize(size);
+        dim.sprite = sprite;
+        shoot();
+        EXPECT_LE(differenceFromDimmed(shot, smooth, alpha, rows / 4, rows * 3 / 4).first, 1) << name;
+    }
+    dim.object().setActive(false);
+    shoot();
+    EXPECT_EQ(shot.pixels, smooth.pixels) << "once the dim has gone";
+}
+
 TEST_F(Drawing, BatchesEqualMeshesAndAllPicturesAndSkipsWhatIsOutOfView) {
     const ObjectRef canvas = Canvas::create("canvas");
     for (int i = 0; i < 100; ++i) {

@@ -157,11 +157,14 @@ Target::Target(Format format) : format_(format) {
     // A driver may offer fewer samples than the world would like, or none: rough edges beat no picture.
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    int samples = format.forWorld ? std::min(samplesPerPixel, int(most)) : 0;
+    int samples = format.forWorld && !format.rough ? std::min(samplesPerPixel, int(most)) : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     for (;; samples /= 2) {
         attachStorage(color_, GL_COLOR_ATTACHMENT0, format.alpha ? GL_RGBA8 : GL_RGB8, format.size, samples);
-        if (format.forWorld) attachStorage(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format.size, samples);
+        if (format.forWorld) {
+            const GLenum depth = format.depthBits <= 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+            attachStorage(depth_, GL_DEPTH_ATTACHMENT, depth, format.size, samples);
+        }
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) return;
         if (samples == 0) break;
     }

@@ -75,6 +75,9 @@ public:
         Size size{0};
         bool alpha = true;
         bool forWorld = false;  ///< Multisampled and with depth. It is read by resolving it.
+        /// For the world, one sample a pixel: for a picture that is dimmed so far that smooth edges would not show.
+        bool rough = false;
+        int depthBits = 24;  ///< For the world: 16 or 24.
 
         bool operator==(const Format&) const = default;
     };
