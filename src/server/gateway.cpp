@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -131,6 +132,11 @@ Json Gateway::serve(Session& session, const Json& envelope) {
     require(session.isRegistered, "the device has not registered");
     const Json& message = envelope.at("body");
     if (envelope["path"] == "/login") {
+        if (loginDelay_) {
+            const Json delay = {{"must_delay", *std::exchange(loginDelay_, std::nullopt)}};
+            return {
+                {"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", delay}, {"err", "RELOGIN MUST DELAY"}};
+        }
         const std::string deviceHeader = header(envelope, "x-ca-deviceid");
         Json answer = game_.logIn(deviceHeader.substr(0, deviceHeader.rfind('@')), message);
         session.uid = answer["data"]["uid"];

@@ -40,6 +40,8 @@ public:
     void loseAnswer(std::string messageType) { loseAt_ = std::move(messageType); }
     /// Tells every client to stay away for that long.
     void orderPause(int seconds);
+    /// The next login is not let in: it is answered "RELOGIN MUST DELAY", to come back after that many seconds.
+    void delayNextLogin(std::int64_t seconds) { loginDelay_ = seconds; }
 
 private:
     struct Session {
@@ -59,6 +61,7 @@ private:
     GameServer& game_;
     std::map<Listener::Peer, Session> sessions_;
     std::optional<std::string> dropAt_, loseAt_;
+    std::optional<std::int64_t> loginDelay_;
     std::map<std::string, std::int64_t>
         openingNonces_;  ///< Of the admitted openings within the window, with their time.
     Listener listener_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "core/notification_center.h"
+#include "data/other_data.h"
 #include "data/redeem_award.h"
 #include "drive/hands.h"
 #include "drive/player.h"
@@ -20,6 +22,7 @@
 #include "engine/scene/scene.h"
 #include "game/level/level_manager.h"
 #include "game/skins/skin_controller.h"
+#include "native/andrio.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 
@@ -37,8 +40,20 @@ double residentMegabytes() {
 
 double toThousandths(double value) { return std::round(value * 1000) / 1000; }
 
+/// The balances in the local server's copy of this player's records: null where it holds none.
+std::pair<Json, Json> heldBalances(const app::Application& game) {
+    const Json player = game.localServer() ? game.localServer()->game.player(OtherData::getUid()) : Json();
+    const Json* records = player.is_object() ? &player["preferences"] : nullptr;
+    if (!records || !records->contains("LocalData") || !(*records)["LocalData"].is_string()) return {};
+    const Json document = Json::parse((*records)["LocalData"].get<std::string>(), nullptr, false);
+    if (!document.is_object() || !document.contains("RedeemAward") || !document["RedeemAward"].is_object()) return {};
+    const Json& balances = document["RedeemAward"];
+    return {balances.value("allCoin", Json()), balances.value("allDiamon", Json())};
+}
+
 Stats measure(const app::Application& game, WallClock::time_point start) {
     const auto worn = Nimbrel::HGameSkinController::currentSkinInfo;
+    const auto [serverCoins, serverDiamonds] = heldBalances(game);
     return {
         {"frames", engine::clock::frameCount()},
         {"sim_seconds", toThousandths(engine::clock::playTime())},
@@ -54,6 +69,8 @@ Stats measure(const app::Application& game, WallClock::time_point start) {
         {"coins", RedeemAward::getCurrentCoin()},
         {"diamonds", RedeemAward::getCurrentDiamond()},
         {"skin", worn ? worn->skinID : 0},
+        {"server_coins", serverCoins},
+        {"server_diamonds", serverDiamonds},
     };
 }
 
@@ -76,6 +93,7 @@ bool holds(double left, std::string_view relation, double right) {
 void check(Arguments& line, const Stats& now) {
     const std::string field = line.word(), relation = line.word(), value = line.word();
     if (!now.contains(field)) throw std::runtime_error(fmt::format("the stats have no field {:?}", field));
+    if (!now[field].is_number()) throw std::runtime_error(fmt::format("{} is {}", field, now[field].dump()));
 
     double wanted = 0;
     if (value.starts_with("mark")) {
@@ -122,9 +140,34 @@ void playCommand(Arguments& line) {
     throw std::runtime_error("play takes until, lose or levels");
 }
 
-server::Gateway& gatewayOf(const app::Application& game) {
-    if (!game.localServer()) throw std::runtime_error("only the local server can be told to drop");
-    return game.localServer()->gateway;
+server::LocalServer& localServerOf(const app::Application& game) {
+    if (!game.localServer()) throw std::runtime_error("only the local server can be steered");
+    return *game.localServer();
+}
+
+server::Gateway& gatewayOf(const app::Application& game) { return localServerOf(game).gateway; }
+
+/// COINS DIAMONDS: the local server holds an account with these balances for this device, as it does for a device on
+/// which the game was installed again. The game must not have logged in yet, in this run or an earlier one.
+void holdAccount(Arguments& line, const app::Application& game) {
+    const double coins = line.number(), diamonds = line.number();
+    server::GameServer& server = localServerOf(game).game;
+    if (!OtherData::getUid().empty()) throw std::runtime_error("the game has an account already");
+
+    // The server knows the device by the id that it sends in every request's device header.
+    const std::string device = Andrio::getVerInfo().value("deviceID", "");
+    const Json login = {{"type", "C2S_reg_login"},
+                        {"seq", "1"},
+                        {"data", {{"info", {{"uid", ""}}}, {"game_settings_info", {{"hash", ""}}}}}};
+    const std::string uid = server.logIn(device, login)["data"]["uid"];
+    const Json records = {
+        {"RedeemAward", {{"allDiamon", diamonds}, {"allCardDiamon", diamonds}, {"allCoin", std::llround(coins)}}}};
+    const Json upload = {{"type", "C2S_preference"},
+                         {"seq", "2"},
+                         {"data", {{"key", "LocalData"}, {"value", codec::dumpJson(records)}, {"safe", true}}}};
+    if (const Json answer = server.serve(uid, upload); answer.contains("err")) {
+        throw std::runtime_error(fmt::format("the local server keeps no account: {}", answer["err"].dump()));
+    }
 }
 
 }  // namespace
@@ -144,6 +187,9 @@ Commands gameCommands(app::Application& game) {
         {"drop", [&game](Arguments&) { gatewayOf(game).dropConnections(); }},
         {"drop-answer", [&game](Arguments& line) { gatewayOf(game).dropBeforeAnswering(line.word()); }},
         {"lose-answer", [&game](Arguments& line) { gatewayOf(game).loseAnswer(line.word()); }},
+        {"delay-login",
+         [&game](Arguments& line) { gatewayOf(game).delayNextLogin(std::llround(std::min(line.seconds(), 1e9))); }},
+        {"server-account", [&game](Arguments& line) { holdAccount(line, game); }},
         {"scroll", scrollCommand},
         {"type", [](Arguments& line) { type(line.rest()); }},
         {"key", [](Arguments& line) { key(line.word()); }},
