@@ -1,5 +1,7 @@
 #include "engine/platform/preferences.h"
 
+#include <exception>
+
 #include "engine/platform/value_store.h"
 
 namespace engine::preferences {
@@ -39,7 +41,7 @@ bool has(std::string_view key) { return store().has(key); }
 void remove(std::string_view key) { store().remove(key); }
 void clear() { store().clear(); }
 
-OneWrite::OneWrite() { store().hold(); }
-OneWrite::~OneWrite() { store().release(); }
+OneWrite::OneWrite() : errorsAtStart_(std::uncaught_exceptions()) { store().hold(); }
+OneWrite::~OneWrite() { store().release(std::uncaught_exceptions() > errorsAtStart_); }
 
 }  // namespace engine::preferences

@@ -27,12 +27,17 @@ void remove(std::string_view key);
 void clear();
 
 /// While one lives, changes wait, and the last to end writes them all at once: after a kill, all are there or none.
+/// One that an error ends, as it leaves the scope by raising, writes none of its changes and undoes them, so that the
+/// values read as they did before it began; the changes of the one around it, if any, still stand.
 class OneWrite {
 public:
     OneWrite();
     ~OneWrite();
     OneWrite(const OneWrite&) = delete;
     OneWrite& operator=(const OneWrite&) = delete;
+
+private:
+    int errorsAtStart_;  ///< The errors on their way out when it began: one more at its end has ended it.
 };
 
 }  // namespace engine::preferences

@@ -182,7 +182,7 @@ void ValueStore::load(const fs::path& path) {
 }
 
 void ValueStore::save(std::string_view what) {
-    if (!file_ || holds_ > 0) return;
+    if (!file_ || !holds_.empty()) return;
     try {
         file_->write(unsavedEmptying_, unsaved_, values_);
         unsaved_.clear();
@@ -221,8 +221,17 @@ void ValueStore::close() {
     file_.reset();
 }
 
-void ValueStore::release() {
-    if (--holds_ == 0 && (unsavedEmptying_ || !unsaved_.empty())) save("changes made together");
+void ValueStore::hold() { holds_.push_back({values_, unsaved_, unsavedEmptying_}); }
+
+void ValueStore::release(bool isAbandoned) {
+    Held held = std::move(holds_.back());
+    holds_.pop_back();
+    if (isAbandoned) {
+        values_ = std::move(held.values);
+        unsaved_ = std::move(held.unsaved);
+        unsavedEmptying_ = held.unsavedEmptying;
+    }
+    if (holds_.empty() && !isAbandoned && (unsavedEmptying_ || !unsaved_.empty())) save("changes made together");
 }
 
 void ValueStore::set(std::string_view key, Value value) {

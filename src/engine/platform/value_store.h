@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -42,14 +43,22 @@ public:
     void clear();
 
     /// From here to the matching `release`, changes wait in memory, and `release` writes them all in one transaction:
-    /// a kill lets none of them reach the file without the others. Holds nest; the outermost release writes.
-    void hold() { ++holds_; }
-    void release();
+    /// a kill lets none of them reach the file without the others. Holds nest; the outermost release writes. A hold
+    /// released as abandoned undoes the changes made within it, and writes none of them.
+    void hold();
+    void release(bool isAbandoned = false);
 
 private:
     class File;
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+
+    /// What a hold began with, to go back to when it is abandoned.
+    struct Held {
+        Values values;
+        Keys unsaved;
+        bool unsavedEmptying;
+    };
 
     void load(const std::filesystem::path& path);
     /// Writes every change that the file lacks.
@@ -60,7 +69,7 @@ private:
     Keys unsaved_;                  ///< Changed since the file last took a change.
     bool unsavedEmptying_ = false;  ///< The store was emptied before those changes.
     bool behind_ = false;           ///< The last save failed.
-    int holds_ = 0;
+    std::vector<Held> holds_;       ///< One for each hold, the innermost last.
 };
 
 }  // namespace engine

@@ -118,6 +118,42 @@ TEST_F(Preferences, ADamagedFileIsSetAsideUntouched) {
     EXPECT_EQ(preferences::getInt("fresh"), 1);
 }
 
+TEST_F(Preferences, AWriteThatAnErrorEndsTakesNothingToDiskAndIsUndone) {
+    reopen();
+    preferences::setInt("coins", 10);
+    preferences::setString("order", "kept");
+    const auto endedByAnError = [](const auto& changes) {
+        try {
+            const preferences::OneWrite together;
+            changes();
+            throw std::runtime_error("the price cannot be read");
+        } catch (const std::runtime_error&) {
+        }
+    };
+    endedByAnError([] {
+        preferences::remove("order");
+        const preferences::OneWrite inner;
+        preferences::setInt("coins", 5);
+        preferences::setInt("gems", 1);
+    });
+    EXPECT_EQ(OtherProgram(file).valueOf("order"), "kept") << "the order would be forgotten unpaid";
+    EXPECT_EQ(OtherProgram(file).valueOf("coins"), "10");
+    EXPECT_EQ(preferences::getString("order"), "kept") << "the next write would take the half-done change to disk";
+    EXPECT_EQ(preferences::getInt("coins"), 10);
+    EXPECT_FALSE(preferences::has("gems"));
+
+    // One inside another undoes only its own changes, and the outer one still writes.
+    {
+        const preferences::OneWrite outer;
+        preferences::setInt("coins", 7);
+        endedByAnError([] { preferences::clear(); });
+        EXPECT_EQ(preferences::getString("order"), "kept");
+    }
+    reopen();
+    EXPECT_EQ(preferences::getInt("coins"), 7);
+    EXPECT_EQ(preferences::getString("order"), "kept");
+}
+
 TEST_F(Preferences, AFailedWriteIsLoggedLeavesTheEarlierDataWholeAndIsWrittenByTheNext) {
     reopen();
     preferences::setString("record", "earlier");
