@@ -107,6 +107,15 @@ bool KeptMessages::holdsFor(const std::string& uid) const {
     return std::ranges::any_of(kept_, [&](const auto& kept) { return kept.second.uid == uid; });
 }
 
+const std::string* KeptMessages::find(const std::string& number) const {
+    const auto kept = kept_.find(number);
+    return kept == kept_.end() ? nullptr : &kept->second.text;
+}
+
+void KeptMessages::sendAgainAfterLogin(const std::string& number) {
+    if (const auto kept = kept_.find(number); kept != kept_.end()) kept->second.isWithConnection = false;
+}
+
 void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(values::member(body, "seq"))); }
 
 void KeptMessages::S2C_reg_login(const Json& body) {

@@ -33,6 +33,11 @@ public:
     bool forgetAnswered(const std::string& number);
     /// Whether a message of this player is kept.
     bool holdsFor(const std::string& uid) const;
+    /// The text of the message kept under `number`; null when none is.
+    const std::string* find(const std::string& number) const;
+    /// Sends the kept message again after the next login that names its player: its answer came, but could not be
+    /// acted on.
+    void sendAgainAfterLogin(const std::string& number);
     /// Hands the kept messages of the player whom an accepted login names to the connection.
     void S2C_reg_login(const Json& loginAnswer);
     /// Forgets the message that an answer of the type named at construction ends.

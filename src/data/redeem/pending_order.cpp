@@ -1,12 +1,19 @@
 #include "data/redeem/pending_order.h"
 
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "core/global.h"
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
 #include "data/other_data.h"
 #include "data/redeem/redeem.h"
 #include "data/redeem/task_list.h"
+#include "data/redeem_award.h"
 #include "engine/platform/preferences.h"
+#include "locale/word.h"
 
 namespace {
 
@@ -42,29 +49,59 @@ void PendingOrder::keep(const std::string& number, const std::string& text) {
 
 bool PendingOrder::isTheDialogs(const std::string& number) { return Instance().dialogWaitsFor_ == number; }
 
-bool PendingOrder::forgetTheDialogs() {
+PendingOrder::Settled PendingOrder::settle(const Json& body) {
     PendingOrder& self = Instance();
-    if (!self.dialogWaitsFor_ || !self.orders_.forgetAnswered(*self.dialogWaitsFor_)) return false;
-    self.dialogWaitsFor_.reset();
-    return true;
+    const std::string number = values::toText(values::member(body, "seq"));
+    const std::string* kept = self.orders_.find(number);
+    if (!kept) return Settled::NotKept;
+    const std::string text = *kept;
+    const Json& order = values::member(values::member(body, "data"), "order");
+    const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
+
+    const std::string currency = values::toText(Json::parse(text)["data"]["currency"]);
+    int price = 0;
+    if (isPlaced) {
+        try {
+            price = redeem::priceOf(order, currency);
+        } catch (const std::invalid_argument& why) {
+            UtilsLog::logError(
+                fmt::format("The answer to order {} cannot be taken: {}. The order stays kept.", number, why.what()));
+            self.orders_.sendAgainAfterLogin(number);
+            return Settled::Unusable;
+        }
+    }
+
+    {
+        const engine::preferences::OneWrite forgetAndPay;
+        const Json balances = RedeemAward::Info;
+        if (!self.orders_.forgetAnswered(number)) return Settled::NotKept;
+        try {
+            if (isPlaced) {
+                UtilsLog::log("这个是兑换成功了");
+                redeem::payFor(currency, price);
+            }
+        } catch (...) {
+            // The write takes nothing to disk, so nothing stays changed in memory either.
+            RedeemAward::Info = balances;
+            self.orders_.keep(number, text);
+            self.orders_.sendAgainAfterLogin(number);
+            throw;
+        }
+    }
+    if (self.dialogWaitsFor_ == number) self.dialogWaitsFor_.reset();
+    return isPlaced ? Settled::Placed : Settled::Refused;
 }
 
 bool PendingOrder::isWaiting() { return Instance().orders_.holdsFor(OtherData::getUid()); }
 
 void PendingOrder::S2C_202202_duihuan(const Json& body) {
-    const std::string number = values::toText(values::member(body, "seq"));
-    if (isTheDialogs(number)) return;
-    const Json& order = values::member(values::member(body, "data"), "order");
-    const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
-    {
-        const engine::preferences::OneWrite forgetAndPay;
-        if (!orders_.forgetAnswered(number)) return;
-        if (isPlaced) {
-            UtilsLog::log("这个是兑换成功了");
-            redeem::payFor(order);
-        }
+    if (isTheDialogs(values::toText(values::member(body, "seq")))) return;
+    switch (settle(body)) {
+        case Settled::Placed:
+            if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
+            return;
+        case Settled::Refused: redeem::showsError(body); return;
+        case Settled::Unusable: Global::Toast(Word::Common["OrderUnusable"]); return;
+        case Settled::NotKept: return;
     }
-
-    if (redeem::showsError(body) || !isPlaced) return;
-    if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
 }

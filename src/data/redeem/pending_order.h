@@ -11,14 +11,22 @@
 /// can be sent, so that one still unanswered when the game ends goes again after the restart, with its own number, and
 /// is paid for once its answer comes. The server answers a repeat as it answered the first, so it is placed once.
 ///
-/// Each answer has one owner, which forgets the order and takes its price in one write, so that a kill leaves the
-/// order either kept and unpaid or forgotten and paid. The order that this run's dialog sent belongs to the dialog,
-/// which is subscribed from its press until the answer, in whatever scene that comes. This one is subscribed from the
-/// start and owns the rest: the orders of an earlier run, which no dialog waits for. The two hear an answer in the
-/// order in which they subscribed, and the one that hears another's answer leaves it alone; a second answer to a
-/// message that went twice finds nothing kept, so nobody acts on it.
+/// Each answer has one owner, which settles it with `settle` and then shows what there is to show. The order that this
+/// run's dialog sent, by its number, belongs to the dialog, which is subscribed from its press until the answer, in
+/// whatever scene that comes. This one is subscribed from the start and owns every other answer: those to the orders
+/// of an earlier run, which no dialog waits for, and second answers to a message that went twice, which find nothing
+/// kept. Neither owner acts on the other's answers, whichever hears them first.
 class PendingOrder {
 public:
+    /// What settling an answer did.
+    enum class Settled {
+        NotKept,   ///< No order is kept under its number: it was settled already.
+        Placed,    ///< The order is forgotten and its price taken, in one write.
+        Refused,   ///< Nothing was placed, so the order is forgotten and nothing taken.
+        Unusable,  ///< Placed at a price that cannot be taken. Nothing changes: the order stays kept, and goes again
+                   ///< after the next login, for the server to answer it as it did first.
+    };
+
     static PendingOrder& Instance();
     static Handlers<PendingOrder> handlers();
 
@@ -31,12 +39,15 @@ public:
     static void keep(const std::string& number, const std::string& text);
     /// Whether the answer numbered `number` is to the order that the dialog waits for.
     static bool isTheDialogs(const std::string& number);
-    /// Forgets the dialog's order, which is answered: within the same write as its price when it was placed. Whether it
-    /// was kept; after that, the dialog waits for nothing.
-    static bool forgetTheDialogs();
+    /// Acts on an answer to a kept order, for its owner: forgets the order and takes its price in one write, so that
+    /// whenever the game ends, the order is kept and unpaid or forgotten and paid. The price is checked before anything
+    /// changes; should anything else raise on the way, the write is undone and the balances and the order are as they
+    /// were. After the dialog's order is forgotten, the dialog waits for nothing.
+    static Settled settle(const Json& body);
     /// An order of this player is unanswered, from this run or an earlier one; no other may be sent until it is.
     static bool isWaiting();
 
+    /// Settles every answer but the dialog's.
     void S2C_202202_duihuan(const Json& body);
 
 private:

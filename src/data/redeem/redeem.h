@@ -21,8 +21,11 @@ double balanceIn(std::string_view currency);
 /// "+" and a card's or an order's amount.
 std::string amountText(const Json& record);
 
-/// Takes a placed order's price from the diamonds ("ac1") or the coins ("ac2"); levels are not spent.
-void payFor(const Json& order);
+/// The price of a placed order that was made in `currency`: a whole number from 0 to the player's amount of it. Raises
+/// std::invalid_argument, saying why, for any other price or currency: what comes from outside never credits.
+int priceOf(const Json& order, std::string_view currency);
+/// Takes a price from the diamonds ("ac1") or the coins ("ac2"); levels are not spent.
+void payFor(std::string_view currency, int price);
 
 /// Toasts an answer's "err", and says whether there was one.
 bool showsError(const Json& body);

@@ -14,7 +14,6 @@
 #include "data/redeem/redeem.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
-#include "engine/platform/preferences.h"
 #include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "net/socket_send.h"
@@ -60,29 +59,22 @@ void RedeemPanelView::redeemGame() {
 }
 
 void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
-    // An order of an earlier run, or a second answer to a message that went twice.
+    // The kept orders own the rest: an order of an earlier run, or a second answer to a message that went twice.
     if (!PendingOrder::isTheDialogs(toText(member(body, "seq")))) return;
     Global::closeLoading();
-    const Json& order = member(member(body, "data"), "order");
-    if (member(body, "err").is_null() && order.is_object()) {
-        UtilsLog::log("这个是兑换成功了");
-        return updateInfo(order);
+    switch (PendingOrder::settle(body)) {
+        case PendingOrder::Settled::Placed: return updateInfo(member(member(body, "data"), "order"));
+        // Nothing was placed, so there is no price to take, and the player may order again.
+        case PendingOrder::Settled::Refused:
+            if (!redeem::showsError(body)) finish();
+            return;
+        // The dialog listens on for the answer to the order's next sending.
+        case PendingOrder::Settled::Unusable: return Global::Toast(Word::Common["OrderUnusable"]);
+        case PendingOrder::Settled::NotKept: return;
     }
-
-    // Nothing was placed, so there is no price to take, and the player may order again. The dialog listens on until
-    // the kept order is forgotten, which comes before anything that a later scene could refuse.
-    if (!PendingOrder::forgetTheDialogs() || redeem::showsError(body)) return;
-    finish();
 }
 
 void RedeemPanelView::updateInfo(const Json& order) {
-    {
-        // Whenever the game ends, the order is kept and unpaid, or forgotten and paid.
-        const engine::preferences::OneWrite forgetAndPay;
-        if (!PendingOrder::forgetTheDialogs()) return;
-        redeem::payFor(order);
-    }
-
     // However odd the rest of the order is, the dialog must not stay open for a second one. In a later scene the
     // dialog that placed it is gone, and what is shown is that scene's.
     engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });

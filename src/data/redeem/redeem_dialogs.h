@@ -15,7 +15,8 @@ class InputIDPanelView;
 /// The dialog is subscribed to the order's answer from its press until the order is placed or the answer holds none;
 /// after a refusal it stays subscribed, and the next press keeps that one subscription. The answer may come long after
 /// the press, even in a later scene: the event centre keeps this dialog for it, so the price is still taken then, and
-/// only what there is to show is left out. `PendingOrder` tells which answer is this dialog's; the others are its own.
+/// only what there is to show is left out. The dialog owns the answer to the order that it sent, by its number, and
+/// settles it with `PendingOrder::settle`; every other answer is `PendingOrder`'s.
 class RedeemPanelView : public AnimationViewBase {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -35,10 +36,10 @@ public:
     void setData(const Json& card);
     /// Sends nothing while an earlier order of this player is unanswered, and says so.
     void redeemGame();
-    /// Acts on the answer to the order that the dialog sent, once; leaves every other answer alone.
+    /// Settles the answer to the order that the dialog sent, once; leaves every other answer alone. After an answer
+    /// whose price cannot be taken, it says so and waits for the next.
     void S2C_202202_duihuan(const Json& body);
-    /// Takes the price of the dialog's placed order in the same write that forgets the kept order, shows the order,
-    /// and closes the dialog.
+    /// Shows the dialog's placed order, whose price is taken, and closes the dialog.
     void updateInfo(const Json& order);
     /// Ends the subscription to the order's answer, of this dialog and of any earlier one.
     void Closes();

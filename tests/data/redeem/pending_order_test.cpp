@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/local_save.h"
+#include "core/notification_center.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
 #include "net/network_ctrl.h"
@@ -122,6 +124,81 @@ TEST(KeptOrders, OneGoesOutOnlyUnderItsOwnPlayerAndBlocksNoOther) {
     runFrames(2);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+}
+
+TEST(KeptOrders, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderStaysKeptUntilOneCan) {
+    // The order was for a diamond card, with 5000 diamonds.
+    const Json placed = {{"currency", "ac1"}, {"cost", 2000}, {"status", 1}};
+    const std::pair<const char*, Json> odd[] = {
+        {"a price with a group separator", {{"cost", "2,000"}}},
+        {"a price beyond a whole number's range", {{"cost", 1e20}}},
+        {"a price below nothing, which would credit", {{"cost", -1000000}}},
+        {"a price with a fraction", {{"cost", 2000.5}}},
+        {"a price above the balance", {{"cost", 5001}}},
+        {"no price", {{"cost", nullptr}}},
+        {"the price in another currency", {{"currency", "ac2"}}},
+    };
+    OtherData::userid = "player-1";
+    for (const auto& [what, change] : odd) {
+        SCOPED_TRACE(what);
+        RedeemAward::Info["allDiamon"] = 5000;
+        restoreFrom(keptOrder("100005").dump());
+        ScriptedGateway gateway;
+        gateway.connectGame();
+        const int refusals = timesLogged("cannot be taken");
+        Json order = placed;
+        order.update(change);
+        gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), {{"data", {{"order", order}}}});
+        runFrames(2);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+        EXPECT_EQ(timesLogged("cannot be taken"), refusals + 1);
+        EXPECT_TRUE(PendingOrder::isWaiting());
+        EXPECT_EQ(codec::parseJson(LocalSave::get().getItem(storedKey)), keptOrder("100005")) << "it was placed";
+
+        // The server answers it again as it did first, and a sound answer pays for it once.
+        gateway.dropAndAwaitLogin();
+        ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(2)) << "it would wait for a restart";
+        for (int answered = 0; answered < 2; ++answered) {
+            gateway.answer(gateway.messages("C2S_202202_duihuan")[1], {{"data", {{"order", placed}}}});
+        }
+        runFrames(2);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+        EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+        EXPECT_FALSE(PendingOrder::isWaiting());
+    }
+}
+
+/// Raises when the diamonds change, as a screen might that touches what is gone.
+struct FaultyCounter {
+    static Handlers<FaultyCounter> handlers() { return {{"refresh", &FaultyCounter::refresh}}; }
+    void refresh() { throw std::runtime_error("the counter is gone"); }
+};
+
+TEST(KeptOrders, AnErrorOnTheWayToPayingUndoesThePaymentAndKeepsTheOrder) {
+    OtherData::userid = "player-1";
+    LocalData::Instance().init();
+    RedeemAward::Info["allDiamon"] = 5000;
+    restoreFrom(keptOrder("100005").dump());
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    FaultyCounter counter;
+    Notificationcenter::getInstance().addObjToList(&counter, "refresh", "FRESH_DIAMOND");
+    const Json placed = {{"currency", "ac1"}, {"cost", 2000}, {"status", 1}};
+    gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), {{"data", {{"order", placed}}}});
+    runFrames(2);
+    ASSERT_EQ(timesLogged("the counter is gone"), 1);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "the next save would take the price after all";
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 5000);
+    EXPECT_TRUE(PendingOrder::isWaiting());
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem(storedKey)), keptOrder("100005"));
+
+    Notificationcenter::getInstance().removeObjFormList(&counter, "refresh", "FRESH_DIAMOND");
+    gateway.dropAndAwaitLogin();
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(2));
+    gateway.answer(gateway.messages("C2S_202202_duihuan")[1], {{"data", {{"order", placed}}}});
+    runFrames(2);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(PendingOrder::isWaiting());
 }
 
 }  // namespace

@@ -235,6 +235,32 @@ TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(dialogSubscriptions(), 0);
 }
 
+TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidOnceWhenItCan) {
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(1);
+    const Json odd = {{"currency", "ac1"}, {"cost", -1000000}, {"status", 1}, {"amount", 5}, {"type", 101}};
+    NetWorkCtrl::onMessage({{"type", orderAnswer}, {"seq", keptOrderNumber()}, {"data", {{"order", odd}}}});
+    step();
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "a price below nothing would credit";
+    EXPECT_THAT(visibleTree(), testing::HasSubstr("could not be used, so nothing was taken"));
+    EXPECT_FALSE(isVisible("mLoading"));
+    EXPECT_TRUE(isVisible("redeemGame"));
+    EXPECT_TRUE(PendingOrder::isWaiting());
+    EXPECT_EQ(dialogSubscriptions(), 1);
+
+    // After the next login the server answers it as it placed it.
+    game.server().gateway.dropConnections();
+    until("RedeemSuccessPanel", 10);
+    wait(1);
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(PendingOrder::isWaiting());
+    EXPECT_EQ(dialogSubscriptions(), 0);
+    EXPECT_EQ(engine::log::errorCount(), 1);
+}
+
 TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {
     go("Button_Apply");
     wait(2);
