@@ -10,13 +10,13 @@
 #include "data/game_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "engine/platform/preferences.h"
 #include "locale/word.h"
 #include "net/socket_send.h"
 
 namespace {
 
 constexpr const char* settingsKey = "game_settings";
-constexpr const char* noteKey = "balancesBeforeServerRecords";
 
 /// Damaged data from the device or the server costs only the step that reads it.
 void readOrLog(const engine::Action& step) {
@@ -56,11 +56,19 @@ void LocalData::loadDataFromLocal() {
     });
 }
 
-void LocalData::saveDataToLocal() { LocalSave::get().setItem(documentKey, documentText(true)); }
+void LocalData::saveDataToLocal() {
+    const engine::preferences::OneWrite documentAndNote;
+    LocalSave::get().setItem(documentKey, documentText());
+    if (!balancesBeforeServerRecords_.is_null()) {
+        LocalSave::get().setItem(noteKey, codec::dumpJson(balancesBeforeServerRecords_));
+    } else if (PrefManager::HasKey(noteKey)) {
+        LocalSave::get().removeItem(noteKey);
+    }
+}
 
 void LocalData::saveDataToServer() {
     saveDataToLocal();
-    SocketSend::C2S_preference(documentKey, documentText(false), true);
+    SocketSend::C2S_preference(documentKey, documentText(), true);
 }
 
 void LocalData::loadDataFromServer(const Json& dataObject) {
@@ -98,25 +106,29 @@ void LocalData::loadGameSetting() { LocalSave::get().getItem(settingsKey); }
 
 std::string LocalData::getGameSettingHash() const { return values::toText(game_settings_info["hash"]); }
 
-std::string LocalData::documentText(bool isTheDevicesCopy) const {
+std::string LocalData::documentText() const {
     Json document = Json::object();
     for (const auto& record : allTagInfo) document[record->tag] = record->getObj();
-    if (isTheDevicesCopy && !balancesBeforeServerRecords_.is_null()) {
-        document[documentKey][noteKey] = balancesBeforeServerRecords_;
-    }
     return codec::dumpJson(document);
 }
 
-/// Documents of earlier versions have no note, and a note that cannot be read is left out: the balances that the run
-/// ended with then stand, as they would without one.
+/// A note that cannot be read is left out: the balances that the run ended with then stand, as they would without
+/// one. The last version kept the note in the registry's own member of the document; one found there is moved.
 void LocalData::readNote(const Json& storedDocument) {
-    const Json& note = values::member(values::member(storedDocument, documentKey), noteKey);
-    if (note.is_null()) return;
-    const Json balances = RedeemAward::balances();
-    for (const auto& [key, value] : balances.items()) {
-        if (!values::member(note, key).is_number()) return UtilsLog::log("The stored note of the balances is damaged");
+    const std::string stored = LocalSave::get().getItem(noteKey);
+    Json note = values::member(values::member(storedDocument, documentKey), noteKey);
+    if (stored.empty() && note.is_null()) return;
+    if (!stored.empty()) {
+        note = nullptr;
+        readOrLog([&] { note = codec::parseJson(stored); });
     }
-    balancesBeforeServerRecords_ = note;
+
+    bool isSound = true;
+    const Json balances = RedeemAward::balances();
+    for (const auto& [key, value] : balances.items()) isSound &= values::member(note, key).is_number();
+    if (isSound) balancesBeforeServerRecords_ = note;
+    if (!isSound) UtilsLog::log("The stored note of the balances is damaged");
+    if (stored.empty()) saveDataToLocal();
 }
 
 void LocalData::applyDocument(const Json& source) {

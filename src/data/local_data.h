@@ -28,7 +28,8 @@ public:
     /// forgets the note in the same write.
     void loadDataFromServer(const Json& dataObject);
     /// Notes the balances as the player goes in before the server's records have come, unless a note waits already.
-    /// The note is kept in the device's copy of the records, and so outlives the run, with what play earns meanwhile.
+    /// The note is kept on the device beside the records, in the same write, and so outlives the run, with what play
+    /// earns meanwhile.
     void noteBalancesBeforeServerRecords();
 
     /// Takes a login's settings block and hands the settings to every record. A damaged block changes nothing.
@@ -42,10 +43,10 @@ public:
     std::vector<std::unique_ptr<BFormat>> allTagInfo;
 
 private:
-    static constexpr const char* documentKey = "LocalData";  ///< On the device and on the server.
+    static constexpr const char* documentKey = "LocalData";                ///< On the device and on the server.
+    static constexpr const char* noteKey = "balancesBeforeServerRecords";  ///< On the device only.
 
-    /// The device's copy holds the note of the balances too, in the registry's own member; the server's never does.
-    std::string documentText(bool isTheDevicesCopy) const;
+    std::string documentText() const;
     void applyDocument(const Json& source);
     void readNote(const Json& storedDocument);
 

@@ -114,34 +114,50 @@ TEST_F(Records, TheServersCopyNeverReplacesABalanceThatThePlayerHolds) {
     }
 }
 
-TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceAndOneThatCannotBeReadIsLeftOut) {
+TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceBesideTheDocumentAndOneThatCannotBeReadIsLeftOut) {
+    const auto storedNote = [] { return LocalSave::get().getItem("balancesBeforeServerRecords"); };
     hold(10, 2.5);
     registry.noteBalancesBeforeServerRecords();
     hold(30, 4.5);
     registry.noteBalancesBeforeServerRecords();
     registry.saveDataToServer();
     const Json note = {{"allCoin", 10}, {"allDiamon", 2.5}, {"allCardDiamon", 0}};
-    EXPECT_EQ(stored()["LocalData"], Json({{"balancesBeforeServerRecords", note}})) << "the first note stands";
+    EXPECT_EQ(stored()["LocalData"], Json::object()) << "the registry's own member of the document is empty";
+    EXPECT_EQ(Json::parse(storedNote()), note) << "the first note stands";
     const Json upload = Json::parse(NetWorkCtrl::Instance().msgBuffer.begin()->second);
-    EXPECT_EQ(Json::parse(upload["data"]["value"].get<std::string>())["LocalData"], Json::object());
+    EXPECT_EQ(upload["data"]["value"], LocalSave::get().getItem("LocalData"));
 
     // The server's copy has no say in the note, and taking it forgets the note.
     const Json server = {{"LocalData", {{"balancesBeforeServerRecords", {{"allCoin", 0}, {"allDiamon", 0}}}}},
                          {"RedeemAward", {{"allCoin", 900}}}};
     registry.loadDataFromServer({{"LocalData", server.dump()}});
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 30);
-    EXPECT_EQ(stored()["LocalData"], Json::object());
+    EXPECT_EQ(storedNote(), "");
     hold(0, 0);
     registry.loadDataFromServer({{"LocalData", server.dump()}});
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 900);
+    EXPECT_EQ(storedNote(), "");
+
+    // The last version kept the note inside the document: it is read from there once, and moved.
+    const Json emptyHanded = {{"allCoin", 0}, {"allDiamon", 0}, {"allCardDiamon", 0}};
+    hold(30, 4.5);
+    load(fmt::format(R"({{"LocalData": {{"balancesBeforeServerRecords": {}}}}})", emptyHanded.dump()));
     EXPECT_EQ(stored()["LocalData"], Json::object());
+    EXPECT_EQ(Json::parse(storedNote()), emptyHanded);
+    registry.loadDataFromLocal();
+    registry.loadDataFromServer({{"LocalData", server.dump()}});
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 900 + 30) << "the server's balances and what play has added since";
 
     for (const char* damaged : {R"("x")", R"({"allCoin": "many", "allDiamon": 1, "allCardDiamon": 1})"}) {
         load(fmt::format(R"({{"LocalData": {{"balancesBeforeServerRecords": {}}}}})", damaged));
         registry.saveDataToLocal();
         EXPECT_EQ(stored()["LocalData"], Json::object()) << damaged;
+        LocalSave::get().setItem("balancesBeforeServerRecords", damaged);
+        registry.loadDataFromLocal();
+        registry.saveDataToLocal();
+        EXPECT_EQ(storedNote(), "") << damaged;
     }
-    EXPECT_EQ(support::timesLogged("The stored note of the balances is damaged"), 2);
+    EXPECT_EQ(support::timesLogged("The stored note of the balances is damaged"), 4);
 }
 
 TEST_F(Records, TheSettingsReachEveryRecord) {
