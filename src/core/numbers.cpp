@@ -8,9 +8,6 @@
 
 #include <fmt/format.h>
 
-#include "locale/currency_formatter.h"
-#include "locale/word.h"
-
 namespace numbers {
 namespace {
 
@@ -99,14 +96,6 @@ std::string upToTwoDecimals(double value) {
     while (text.ends_with('0')) text.pop_back();
     if (text.ends_with('.')) text.pop_back();
     return text;
-}
-
-std::string grouped(double value) {
-    // The player's language is the game's culture: its row of the locale table, or of the row that it stands for.
-    const auto& locales = currencyFormatter::locales;
-    auto row = locales.find(Word::languageCode);
-    if (row != locales.end() && !row->second.h.empty()) row = locales.find(row->second.h);
-    return grouped(value, row == locales.end() ? "," : row->second.g);
 }
 
 std::string grouped(double value, std::string_view separator) {

@@ -27,9 +27,8 @@ std::string fixed(double value, int decimals = 2);
 std::string fixed(float value, int decimals = 2);
 /// "0.##": "1234.5", "3".
 std::string upToTwoDecimals(double value);
-/// "N0" as the player's language writes it: "1,235" in English, "1.235" in Spanish.
-std::string grouped(double value);
-/// Groups of three digits with this between them.
+/// "N0" with this between the groups of three digits: "1,235" with ",", "1.235" with ".". The caller says which, as
+/// the player's language writes it (`Word::groupSeparator`).
 std::string grouped(double value, std::string_view separator);
 
 /// Blanks around the number and a sign are allowed. A text that is no number raises std::invalid_argument, and one out

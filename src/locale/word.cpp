@@ -155,3 +155,11 @@ std::string Word::formatCurrency(float amount, bool wholeNumber) {
     }
     return formatIn(fallbackCode);
 }
+
+std::string Word::groupSeparator() {
+    // The player's language is the game's culture: its row of the locale table, or of the row that it stands for.
+    const auto& locales = currencyFormatter::locales;
+    auto row = locales.find(languageCode);
+    if (row != locales.end() && !row->second.h.empty()) row = locales.find(row->second.h);
+    return row == locales.end() ? "," : row->second.g;
+}

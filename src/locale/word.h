@@ -69,4 +69,6 @@ public:
     static void updateLocalCurrency(const std::string& currency, std::string symbol);
     /// The amount in the player's currency.
     static std::string formatCurrency(float amount, bool wholeNumber);
+    /// What the player's language puts between groups of three digits: "," in English, "." in Spanish.
+    static std::string groupSeparator();
 };

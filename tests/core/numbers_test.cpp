@@ -41,8 +41,9 @@ TEST(Numbers, PatternsRoundDecimalDigitsAwayFromZero) {
     for (const Case& row : cases) {
         EXPECT_EQ(numbers::fixed(row.value), row.fixed);
         EXPECT_EQ(numbers::upToTwoDecimals(row.value), row.upToTwo);
-        EXPECT_EQ(numbers::grouped(row.value), row.grouped);
+        EXPECT_EQ(numbers::grouped(row.value, ","), row.grouped);
     }
+    EXPECT_EQ(numbers::grouped(-1234567, "\u00A0"), "-1\u00A0234\u00A0567") << "as the caller's language groups";
 }
 
 TEST(Values, ConvertFromWhateverKindWasStored) {

@@ -104,11 +104,11 @@ TEST(Word, WholeNumbersAreGroupedAsThePlayersLanguageGroupsThem) {
                                                 {"fr", "2,000", "-1,234,568"}};
     for (auto [device, small, large] : cases) {
         startInLanguage(device);
-        EXPECT_EQ(numbers::grouped(2000), small) << device;
-        EXPECT_EQ(numbers::grouped(-1234567.5), large) << device;
+        EXPECT_EQ(numbers::grouped(2000, Word::groupSeparator()), small) << device;
+        EXPECT_EQ(numbers::grouped(-1234567.5, Word::groupSeparator()), large) << device;
     }
     Word::gmLanguageCode("es");
-    EXPECT_EQ(numbers::grouped(30000), "30.000") << "a switch changes the separator too";
+    EXPECT_EQ(Word::groupSeparator(), ".") << "a switch changes the separator too";
 }
 
 TEST(SubWord, LiveLabelsFollowTheLanguageWhateverBecomesOfTheOthers) {

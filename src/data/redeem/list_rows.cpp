@@ -77,14 +77,16 @@ void IconScrollView::setData(const Json& card, const std::string& currency) {
     for (const auto& price : prices) {
         if (price.currency != currency) continue;
         imgCell->sprite = redeem::picture(price.icon);
-        txtCoin->setText(Word::fomatWord(Word::AllViewKey[price.textKey], numbers::grouped(cost)));
+        txtCoin->setText(
+            Word::fomatWord(Word::AllViewKey[price.textKey], numbers::grouped(cost, Word::groupSeparator())));
         SetTextCell(redeem::balanceIn(currency), cost);
     }
 }
 
 void IconScrollView::SetTextCell(double current, int cost) {
-    txtCell->setText(
-        Word::fomatWord(Word::AllViewKey["ProcessingBar"], numbers::grouped(current), numbers::grouped(cost)));
+    const std::string separator = Word::groupSeparator();
+    txtCell->setText(Word::fomatWord(Word::AllViewKey["ProcessingBar"], numbers::grouped(current, separator),
+                                     numbers::grouped(cost, separator)));
     freshProgressBar(*progressBar, progressOf(current, cost));
 }
 

@@ -170,7 +170,7 @@ void ShopPlaneView::describePrice(const SkinInfo& row) const {
         UtilsLog::log(fmt::format("SkinID:{} - {}\n{}", row.skinID, nameOf(row.unlockType),
                                   descriptionOf(*group.UnlockCostIcon)));
         group.UnlockCostIcon->sprite = row.unlockType == Diamond ? DiamondSprite : GoldSprite;
-        buttonText->setText(numbers::grouped(row.unlockProgressMax));
+        buttonText->setText(numbers::grouped(row.unlockProgressMax, Word::groupSeparator()));
     }
 
     if (!group.UnlockSlider) return;
