@@ -221,32 +221,52 @@ void ValueStore::close() {
     file_.reset();
 }
 
-void ValueStore::hold() { holds_.push_back({values_, unsaved_, unsavedEmptying_}); }
+void ValueStore::hold() { holds_.push_back({unsaved_, unsavedEmptying_, {}, {}}); }
 
 void ValueStore::release(bool isAbandoned) {
     Held held = std::move(holds_.back());
     holds_.pop_back();
     if (isAbandoned) {
-        values_ = std::move(held.values);
+        if (held.beforeEmptying) values_ = std::move(*held.beforeEmptying);
+        for (auto& [key, value] : held.earlier) {
+            if (value) {
+                values_[key] = std::move(*value);
+            } else {
+                values_.erase(key);
+            }
+        }
         unsaved_ = std::move(held.unsaved);
         unsavedEmptying_ = held.unsavedEmptying;
     }
     if (holds_.empty() && !isAbandoned && (unsavedEmptying_ || !unsaved_.empty())) save("changes made together");
 }
 
+void ValueStore::noteEarlier(std::string_view key) {
+    for (Held& held : holds_) {
+        if (held.beforeEmptying || held.earlier.contains(key)) continue;
+        const auto entry = values_.find(key);
+        held.earlier.emplace(key, entry == values_.end() ? std::nullopt : std::optional(entry->second));
+    }
+}
+
 void ValueStore::set(std::string_view key, Value value) {
+    noteEarlier(key);
     values_[std::string(key)] = std::move(value);
     unsaved_.emplace(key);
     save(key);
 }
 
 void ValueStore::remove(std::string_view key) {
+    noteEarlier(key);
     values_.erase(std::string(key));
     unsaved_.emplace(key);
     save(key);
 }
 
 void ValueStore::clear() {
+    for (Held& held : holds_) {
+        if (!held.beforeEmptying) held.beforeEmptying = values_;
+    }
     values_.clear();
     unsaved_.clear();
     unsavedEmptying_ = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,14 +54,17 @@ private:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    /// What a hold began with, to go back to when it is abandoned.
+    /// What a hold began with, to go back to when it is abandoned: only what it has changed is copied.
     struct Held {
-        Values values;
         Keys unsaved;
         bool unsavedEmptying;
+        std::map<std::string, std::optional<Value>, std::less<>> earlier;  ///< Each changed key's first value.
+        std::optional<Values> beforeEmptying;  ///< All values, once it has emptied the store.
     };
 
     void load(const std::filesystem::path& path);
+    /// Notes what `key` holds before a change, for each hold that has not noted it yet.
+    void noteEarlier(std::string_view key);
     /// Writes every change that the file lacks.
     void save(std::string_view what);
 
