@@ -1,5 +1,7 @@
 #include "data/redeem/pending_order.h"
 
+#include <utility>
+
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
@@ -35,9 +37,13 @@ void PendingOrder::restore() {
     self.orders_.restore();
 }
 
-void PendingOrder::keep(const std::string& number, const std::string& text) {
-    Instance().orders_.keep(number, text);
-    Instance().dialogWaitsFor_ = number;
+bool PendingOrder::keep(const std::string& number, const std::string& text) {
+    PendingOrder& self = Instance();
+    // Before it can go out, so that its answer finds it the dialog's.
+    const auto waitedFor = std::exchange(self.dialogWaitsFor_, number);
+    if (self.orders_.keep(number, text)) return true;
+    self.dialogWaitsFor_ = waitedFor;
+    return false;
 }
 
 bool PendingOrder::isTheDialogs(const std::string& number) { return Instance().dialogWaitsFor_ == number; }

@@ -39,6 +39,12 @@ bool has(std::string_view key) { return store().has(key); }
 void remove(std::string_view key) { store().remove(key); }
 void clear() { store().clear(); }
 
+bool isSaved() { return store().isSaved(); }
+bool catchUp() {
+    store().catchUp();
+    return store().isSaved();
+}
+
 OneWrite::OneWrite() { store().hold(); }
 OneWrite::~OneWrite() { store().release(); }
 
