@@ -128,7 +128,7 @@ void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(va
 
 void KeptMessages::S2C_reg_login(const Json& body) {
     if (LoginAnswer::read(body).verdict != LoginAnswer::Verdict::Accepted) return;
-    // Every other message leaves the connection with its answer, whose owner forgets it then.
+    // A message leaves the connection with its answer, whose owner forgets it then, or at a re-send that no frame took.
     const auto dropped = std::erase_if(kept_, [](const auto& kept) {
         return kept.second.isWithConnection && !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
     });
@@ -145,11 +145,20 @@ bool KeptMessages::mayGo(const std::string& number, const std::string& uid) cons
 }
 
 void KeptMessages::handOver() {
-    for (auto& [number, kept] : kept_) {
-        if (kept.isWithConnection || !mayGo(number, kept.uid)) continue;
-        kept.isWithConnection = true;
-        NetWorkCtrl::sendKept(number, kept.text);
+    bool isDropped = false;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        if (kept->second.isWithConnection || !mayGo(kept->first, kept->second.uid)) {
+            ++kept;
+            continue;
+        }
+        kept->second.isWithConnection = true;
+        NetWorkCtrl::sendKept(kept->first, kept->second.text);
+        // The connection drops one whose envelope is too long for a frame: it never reached the server.
+        const bool isSent = NetWorkCtrl::Instance().msgBuffer.contains(kept->first);
+        isDropped |= !isSent;
+        kept = isSent ? std::next(kept) : kept_.erase(kept);
     }
+    if (isDropped) store();
 }
 
 bool KeptMessages::store() {
