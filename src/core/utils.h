@@ -68,7 +68,9 @@ public:
 
     // The wire. Damaged input raises codec::Error.
 
-    /// Raises std::invalid_argument for a text of more than 8192 16-bit units.
+    /// The most 16-bit units that one request frame carries, its envelope included.
+    static constexpr std::size_t maxRequestLength = 8192;
+    /// Raises std::invalid_argument for a text of more than `maxRequestLength` 16-bit units.
     static std::string DeflateCompress(std::string_view text);
     static std::string InDeflate(std::string_view bytes);
     /// Reads the server's settings block.

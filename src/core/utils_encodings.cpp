@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::size_t maxRequestLength = 8192;
-
 /// None when the bytes are not of the one encoding, or have no form in the other.
 std::optional<std::string> recode(std::string bytes, const std::string& from, const std::string& to) {
     const iconv_t converter = iconv_open(to.c_str(), from.c_str());
@@ -35,7 +33,7 @@ std::optional<std::string> recode(std::string bytes, const std::string& from, co
 }  // namespace
 
 std::string Utils::DeflateCompress(std::string_view text) {
-    if (codec::utf16Length(text) > maxRequestLength) throw std::invalid_argument("字符串为空或长度太大！");
+    if (codec::utf16Length(text) > Utils::maxRequestLength) throw std::invalid_argument("字符串为空或长度太大！");
     return codec::compress(text);
 }
 

@@ -4,13 +4,16 @@
 
 #include <fmt/format.h>
 
+#include "core/codec/once_only.h"
 #include "core/codec/unicode.h"
+#include "core/delayed_process.h"
 #include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
 #include "data/other_data.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "net/login_answer.h"
 #include "net/protocol_code.h"
 
@@ -29,6 +32,9 @@ void require(bool condition, const char* otherwise) {
 }
 
 constexpr const char* loginAnswer = "S2C_reg_login";
+
+/// How long the game waits before it tries the disk again, when another program holds it.
+constexpr int catchUpMillis = 1000;
 
 bool isNumber(const std::string& text) {
     return !text.empty() && text.size() <= 10 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -76,6 +82,8 @@ void KeptMessages::restore() {
                 check_(message);
                 const std::string number = message["seq"];
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
+                // The last run may have sent each, so each counts among those that are out.
+                onDisk_[number] = uidOf(message);
                 kept_[number] = {uidOf(message), std::move(messageText)};
                 UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
             } catch (const std::exception& damage) {
@@ -89,17 +97,26 @@ void KeptMessages::restore() {
         engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", storedKey_, error.what()));
     }
     if (isDamaged) store();
+    handOver();
 }
 
-void KeptMessages::keep(const std::string& number, const std::string& text) {
-    kept_[number] = {uidOf(Json::parse(text)), text, true};
-    store();
+bool KeptMessages::keep(const std::string& number, const std::string& text) {
+    kept_[number] = {uidOf(Json::parse(text)), text};
+    if (!store() && unkept_ == Unkept::Refused) {
+        kept_.erase(number);
+        store();
+        engine::log::warning(fmt::format("Message {} is not sent, as the device could not keep it", number));
+        return false;
+    }
+    handOver();
+    return true;
 }
 
 bool KeptMessages::forgetAnswered(const std::string& number) {
     if (!kept_.contains(number) || NetWorkCtrl::Instance().msgBuffer.contains(number)) return false;
     kept_.erase(number);
     store();
+    handOver();
     return true;
 }
 
@@ -112,19 +129,36 @@ const std::string* KeptMessages::find(const std::string& number) const {
     return kept == kept_.end() ? nullptr : &kept->second.text;
 }
 
-void KeptMessages::sendAgainAfterLogin(const std::string& number) {
-    if (const auto kept = kept_.find(number); kept != kept_.end()) kept->second.isWithConnection = false;
+void KeptMessages::sendAgainAfterLogin(const std::string& number, const std::string& text) {
+    kept_[number] = {uidOf(Json::parse(text)), text, true};
+    // Each login sends again what the connection keeps.
+    NetWorkCtrl::Instance().msgBuffer[number] = text;
 }
 
 void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(values::member(body, "seq"))); }
 
 void KeptMessages::S2C_reg_login(const Json& body) {
-    const LoginAnswer answer = LoginAnswer::read(body);
-    if (answer.verdict != LoginAnswer::Verdict::Accepted) return;
-    const std::string player = answer.uid.empty() ? OtherData::getUid() : answer.uid;
+    if (LoginAnswer::read(body).verdict != LoginAnswer::Verdict::Accepted) return;
+    // A message leaves the connection with its answer, whose owner forgets it then, or at a re-send that no frame took.
+    const auto dropped = std::erase_if(kept_, [](const auto& kept) {
+        return kept.second.isWithConnection && !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
+    });
+    if (dropped > 0) store();
+    handOver();
+}
+
+bool KeptMessages::mayGo(const std::string& number, const std::string& uid) const {
+    if (!onDisk_.contains(number)) return false;
+    // One that names no player goes under whichever logs in, so it counts for every player, and every one for it.
+    const auto isAlike = [&](const auto& other) { return uid.empty() || other.second.empty() || other.second == uid; };
+    const auto earlier = std::count_if(onDisk_.begin(), onDisk_.find(number), isAlike);
+    return earlier < codec::onceOnlyWindow;
+}
+
+void KeptMessages::handOver() {
     bool isDropped = false;
     for (auto kept = kept_.begin(); kept != kept_.end();) {
-        if (kept->second.isWithConnection || (!kept->second.uid.empty() && kept->second.uid != player)) {
+        if (kept->second.isWithConnection || !mayGo(kept->first, kept->second.uid)) {
             ++kept;
             continue;
         }
@@ -138,10 +172,38 @@ void KeptMessages::S2C_reg_login(const Json& body) {
     if (isDropped) store();
 }
 
-void KeptMessages::store() const {
-    if (kept_.empty()) return LocalSave::get().removeItem(storedKey_);
-    if (kept_.size() == 1) return LocalSave::get().setItem(storedKey_, kept_.begin()->second.text);
-    Json messages = Json::array();
-    for (const auto& [number, kept] : kept_) messages.push_back(Json::parse(kept.text));
-    LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
+bool KeptMessages::store() {
+    if (kept_.empty()) {
+        LocalSave::get().removeItem(storedKey_);
+    } else if (kept_.size() == 1) {
+        LocalSave::get().setItem(storedKey_, kept_.begin()->second.text);
+    } else {
+        Json messages = Json::array();
+        for (const auto& [number, kept] : kept_) messages.push_back(Json::parse(kept.text));
+        LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
+    }
+    if (!engine::preferences::isSaved()) {
+        catchUpLater();
+        return false;
+    }
+    noteOnDisk();
+    return true;
+}
+
+void KeptMessages::noteOnDisk() {
+    onDisk_.clear();
+    for (const auto& [number, kept] : kept_) onDisk_[number] = kept.uid;
+}
+
+/// A write that failed reaches the disk with the next that succeeds, which may be long in coming.
+void KeptMessages::catchUpLater() {
+    if (std::exchange(isCatchingUp_, true)) return;
+    const auto tryAgain = [this](const DelayedProcess<>::Result& result) {
+        isCatchingUp_ = false;
+        if (!result.succeededOrLog()) return;
+        if (!engine::preferences::catchUp()) return catchUpLater();
+        noteOnDisk();
+        handOver();
+    };
+    DelayedProcess<>().SetTimeout(catchUpMillis, tryAgain, {.request = storedKey_});
 }

@@ -11,15 +11,26 @@
 /// Messages that must take effect once, kept on the device from before they can go out until they are answered, also
 /// across restarts. After a restart each goes again under its own number, and only once its own player has logged in:
 /// sent under another player's login, it would be refused, and its own player would lose it.
+///
+/// A message goes out only once it is on disk, and only while it is among the `codec::onceOnlyWindow` earliest that the
+/// disk keeps of its player, those of an earlier run first: the server keeps the receipts of that many, so whatever may
+/// go again, after a kill before its forgetting reached the disk, is answered from its receipt. The later ones wait in
+/// order, and go as the earlier ones are forgotten on disk.
 class KeptMessages {
 public:
     /// Raises for a message that the game could not have sent: one with a type, a number or data that it never writes.
     using Check = void (*)(const Json& message);
 
+    /// What becomes of a message that the preferences cannot take to disk just now.
+    enum class Unkept {
+        Refused,  ///< It is forgotten unsent, and `keep` says so: the player may try again.
+        Waits,    ///< It stays in memory, and goes out once a later try takes it to disk.
+    };
+
     /// Kept under `storedKey` in the preferences: one message as it is, several as a list. With `answer`, an answer of
     /// that type forgets its message; without, the owner forgets each with `forgetAnswered`.
-    KeptMessages(const char* storedKey, Check check, const char* answer = nullptr)
-        : storedKey_(storedKey), check_(check), answer_(answer) {}
+    KeptMessages(const char* storedKey, Check check, const char* answer = nullptr, Unkept unkept = Unkept::Waits)
+        : storedKey_(storedKey), check_(check), answer_(answer), unkept_(unkept) {}
 
     static Handlers<KeptMessages> handlers();
 
@@ -27,18 +38,18 @@ public:
     /// here on, each accepted login sends the messages of the player whom it names. Once per process, before the first
     /// connect; what the owner subscribes before this hears each answer first.
     void restore();
-    /// A `NetWorkCtrl::Keeper`: the connection keeps the message too, and sends it.
-    void keep(const std::string& number, const std::string& text);
+    /// A `NetWorkCtrl::Keeper`: keeps the message, and hands it to the connection when it may go.
+    bool keep(const std::string& number, const std::string& text);
     /// Forgets the message once it is answered, unless the connection keeps it to send it again. Whether it was kept.
     bool forgetAnswered(const std::string& number);
     /// Whether a message of this player is kept.
     bool holdsFor(const std::string& uid) const;
     /// The text of the message kept under `number`; null when none is.
     const std::string* find(const std::string& number) const;
-    /// Sends the kept message again after the next login that names its player: its answer came, but could not be
-    /// acted on.
-    void sendAgainAfterLogin(const std::string& number);
-    /// Hands the kept messages of the player whom an accepted login names to the connection.
+    /// Takes the message back, should it have been forgotten, and has the connection send it again after its next
+    /// login: its answer came, but could not be acted on, and sent now it would only be answered alike.
+    void sendAgainAfterLogin(const std::string& number, const std::string& text);
+    /// Forgets what the connection dropped at the login, as no frame could carry it.
     void S2C_reg_login(const Json& loginAnswer);
     /// Forgets the message that an answer of the type named at construction ends.
     void onAnswer(const Json& body);
@@ -57,10 +68,22 @@ private:
         bool isWithConnection = false;  ///< Handed to the connection, which sends it again after each login.
     };
 
-    void store() const;
+    /// Writes what is kept. Whether it is on disk now; if not, the disk is tried again until it is.
+    bool store();
+    /// The disk holds what is kept: every change has reached it.
+    void noteOnDisk();
+    void catchUpLater();
+    /// Whether the message may go: the disk keeps it among the earliest of its player.
+    bool mayGo(const std::string& number, const std::string& uid) const;
+    /// Hands every message that may go and is not with the connection yet to it.
+    void handOver();
 
     const char* storedKey_;
     Check check_;
     const char* answer_;
+    Unkept unkept_;
     std::map<std::string, Kept, NetWorkCtrl::ByNumber> kept_;
+    /// The player of each message that the disk keeps, as far as is known: a write that failed leaves what it had.
+    std::map<std::string, std::string, NetWorkCtrl::ByNumber> onDisk_;
+    bool isCatchingUp_ = false;
 };

@@ -13,8 +13,11 @@ public:
 
     /// Takes back the reports kept by an earlier run. Once per process, before the first connect.
     static void restore() { Instance().reports_.restore(); }
-    /// A `NetWorkCtrl::Keeper` for a report that is about to go out.
-    static void keep(const std::string& number, const std::string& text) { Instance().reports_.keep(number, text); }
+    /// A `NetWorkCtrl::Keeper` for a report that is about to go out. One that cannot reach the disk yet waits in
+    /// memory, and goes out once it has.
+    static bool keep(const std::string& number, const std::string& text) {
+        return Instance().reports_.keep(number, text);
+    }
 
 private:
     static void checkReport(const Json& message);

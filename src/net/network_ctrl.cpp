@@ -90,7 +90,7 @@ void NetWorkCtrl::ConnectServer(bool isDrop) {
     ServerLogic::Instance().addCommonListenser();
 }
 
-void NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
+NetWorkCtrl::Sent NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
     NetWorkCtrl& self = Instance();
     // A kept number is never that high, so a count that gets there starts again where every message is long answered.
     if (self.seq >= ProtocolCode::highestSeq) self.seq = ProtocolCode::randomSeq();
@@ -105,15 +105,31 @@ void NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
         data["uid"] = OtherData::getUid();
     }
 
-    std::string& kept = self.msgBuffer[number] = codec::dumpJson(message);
-    if (keepFirst) keepFirst(number, kept);
+    if (keepFirst) {
+        // Kept, it would wait for its answer for ever, and hold back the messages after it.
+        if (!NetWorkSocket::Instance().carries(message)) {
+            UtilsLog::logError(
+                fmt::format("{} is dropped: it is too long for a frame", values::toText(message["type"])));
+            return Sent::TooLong;
+        }
+        return keepFirst(number, codec::dumpJson(message)) ? Sent::Taken : Sent::Unkept;
+    }
+    self.msgBuffer[number] = codec::dumpJson(message);
     if (isLogin(message) || isNetValid()) self.transmit(message);
+    return Sent::Taken;
 }
 
 void NetWorkCtrl::sendKept(const std::string& number, const std::string& text) {
+    NetWorkCtrl& self = Instance();
     keepNumbersAbove(numbers::parseInt(number));
-    Instance().msgBuffer[number] = text;
-    if (isNetValid()) Instance().transmit(Json::parse(text));
+    self.msgBuffer[number] = text;
+    const Json message = Json::parse(text);
+    if (isNetValid() && self.isForTheLogin(message)) self.transmit(message);
+}
+
+bool NetWorkCtrl::isForTheLogin(const Json& message) const {
+    const std::string player = values::toText(member(member(message, "data"), "uid"));
+    return player.empty() || player == loggedInAs_;
 }
 
 void NetWorkCtrl::keepNumbersAbove(int number) {
@@ -171,7 +187,10 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (asksForItAgain(body)) return self.sendAgainLater(number);
     self.forgetAnswered(number, member(body, "err").is_null());
     if (LoginAnswer::isOne(body)) {
-        if (isNetValid()) onLoadingSucc(number);
+        if (isNetValid()) {
+            self.loggedInAs_ = playerOf(body);
+            onLoadingSucc(number);
+        }
         self.firstConnect = false;
     }
     Notificationcenter::getInstance().onNotification(values::toText(member(body, "type")), {body});
@@ -199,11 +218,17 @@ void NetWorkCtrl::sendAgainLater(const std::string& number) {
 }
 
 void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
-    const auto kept = Instance().msgBuffer;
+    NetWorkCtrl& self = Instance();
+    const auto kept = self.msgBuffer;
     for (const auto& [number, text] : kept) {
         const Json message = Json::parse(text);
-        if (number != loginSeq && !isLogin(message)) Instance().transmit(message);
+        if (number != loginSeq && !isLogin(message) && self.isForTheLogin(message)) self.transmit(message);
     }
+}
+
+std::string NetWorkCtrl::playerOf(const Json& loginAnswer) {
+    const std::string named = LoginAnswer::read(loginAnswer).uid;
+    return named.empty() ? OtherData::getUid() : named;
 }
 
 void NetWorkCtrl::resetReConnetCount() { Instance().reConnetCount = 0; }

@@ -24,14 +24,21 @@ public:
     /// `isDrop` is false for the first connect of a login and true for every reconnect.
     static void ConnectServer(bool isDrop);
 
-    /// Given the number and the JSON text of a message that is kept and not yet sent.
-    using Keeper = std::function<void(const std::string& number, const std::string& text)>;
+    /// Takes over a message that must take effect once, given its number and JSON text: keeps it across a restart, and
+    /// hands it to `sendKept` when it may go. False when it could not keep it: then nothing is sent.
+    using Keeper = std::function<bool(const std::string& number, const std::string& text)>;
+
+    /// What became of a message.
+    enum class Sent {
+        Taken,    ///< Kept until it is answered, and sent when it may go.
+        TooLong,  ///< No frame can carry it. It is logged as an error and dropped.
+        Unkept,   ///< The keeper could not keep it, so it is not sent.
+    };
 
     /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.
-    /// `keepFirst` runs before it can go out, so that the caller can keep it across a restart. One that is too long
-    /// for a frame is logged as an error and dropped.
-    static void SendWebSocketRequest(Json& message, const Keeper& keepFirst = {});
-    /// Takes a message of an earlier run back among the kept ones, and sends it now when logged in.
+    /// With `keepFirst`, the message is handed to it instead, unless no frame could carry it.
+    static Sent SendWebSocketRequest(Json& message, const Keeper& keepFirst = {});
+    /// Takes a message that a keeper keeps among the connection's, and sends it now when logged in as its player.
     static void sendKept(const std::string& number, const std::string& text);
     /// Numbers from here on are above this one, which a message of an earlier run still holds.
     static void keepNumbersAbove(int number);
@@ -55,8 +62,11 @@ public:
     /// An answer ends its kept message and is posted, unless it has "retry" true: then the server took nothing of the
     /// message, which stays kept and goes again after a new login.
     static void onMessage(const Json& body);
-    /// Sends every kept message but the login itself, oldest first.
+    /// Sends every kept message of the player who is logged in but the login itself, oldest first. A message of another
+    /// player waits for that player's login: under this one it would be refused, and its player would lose it.
     static void onLoadingSucc(const std::string& loginSeq);
+    /// The player whom an accepted login answer names.
+    static std::string playerOf(const Json& loginAnswer);
     static void resetReConnetCount();
 
     /// Why the game could not log in at its last try, while it keeps trying; empty once a login has been answered.
@@ -83,12 +93,15 @@ public:
     static void onServerRecordsTaken();
 
 private:
+    /// Whether the message may go under the login that holds: it names no player, or the one logged in.
+    bool isForTheLogin(const Json& message) const;
     void transmit(const Json& message);
     void forgetAnswered(const std::string& number, bool succeeded);
     void sendAgainLater(const std::string& number);
 
     int highestKept_ = 0;                ///< The highest number of a message that an earlier run sent.
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
+    std::string loggedInAs_;             ///< The player whom the last login named.
     std::string loginTrouble_;
     std::set<std::string> toldTroubles_;
 };

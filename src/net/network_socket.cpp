@@ -102,6 +102,14 @@ void NetWorkSocket::request(const Json& message, bool login) {
     send({}, Utils::midata(Utils::DeflateCompress(text), Basic::appSecret), true);
 }
 
+bool NetWorkSocket::carries(const Json& message, bool login) {
+    // The signature of the last request is kept, and this envelope is never sent.
+    const std::string lastCheck = check;
+    const std::size_t length = codec::utf16Length(codec::dumpJson(buildEnvelope(message, login)));
+    check = lastCheck;
+    return length <= Utils::maxRequestLength;
+}
+
 void NetWorkSocket::excuteRequest(std::string_view text) { request(codec::parseJson(text), false); }
 
 void NetWorkSocket::requestText(const std::string& text) {

@@ -52,6 +52,8 @@ public:
     /// Sends one message in a signed frame; without an open socket it starts the drop handling instead. Raises
     /// std::invalid_argument when the message is too long for a frame.
     void request(const Json& message, bool login);
+    /// Whether a frame can carry the message, in the envelope that `request` would wrap it in.
+    bool carries(const Json& message, bool login = false);
     /// Sends a kept message from its JSON text.
     void excuteRequest(std::string_view text);
     void requestText(const std::string& text);

@@ -9,9 +9,9 @@
 
 namespace {
 
-void send(Json& message, const Json& fields = Json::object(), const NetWorkCtrl::Keeper& keepFirst = {}) {
+NetWorkCtrl::Sent send(Json& message, const Json& fields = Json::object(), const NetWorkCtrl::Keeper& keepFirst = {}) {
     message["data"].update(fields);
-    NetWorkCtrl::SendWebSocketRequest(message, keepFirst);
+    return NetWorkCtrl::SendWebSocketRequest(message, keepFirst);
 }
 
 Json videoReport(int requestCnt, std::int64_t cuttime) {
@@ -37,10 +37,11 @@ void SocketSend::C2S_202202_game_list() { send(ProtocolCode::C2S_202202_game_lis
 
 void SocketSend::C2S_202202_duihuan_list(const std::string&) { send(ProtocolCode::C2S_202202_duihuan_list); }
 
-void SocketSend::C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
-                                    const std::string& email, const NetWorkCtrl::Keeper& keepFirst) {
-    send(ProtocolCode::C2S_202202_duihuan,
-         {{"id", id}, {"currency", currency}, {"balance", balance}, {"type", type}, {"account", email}}, keepFirst);
+NetWorkCtrl::Sent SocketSend::C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
+                                                 const std::string& email, const NetWorkCtrl::Keeper& keepFirst) {
+    return send(ProtocolCode::C2S_202202_duihuan,
+                {{"id", id}, {"currency", currency}, {"balance", balance}, {"type", type}, {"account", email}},
+                keepFirst);
 }
 
 void SocketSend::C2S_202202_duihuan_his() { send(ProtocolCode::C2S_202202_duihuan_his); }

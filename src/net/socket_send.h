@@ -22,8 +22,8 @@ public:
     /// Asks for the reward cards and the orders. The country is not sent.
     static void C2S_202202_duihuan_list(const std::string& country);
     /// Places an order; `keepFirst` may keep it on the device before it goes out.
-    static void C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
-                                   const std::string& email, const NetWorkCtrl::Keeper& keepFirst = {});
+    static NetWorkCtrl::Sent C2S_202202_duihuan(std::int64_t id, int type, double balance, const std::string& currency,
+                                                const std::string& email, const NetWorkCtrl::Keeper& keepFirst = {});
 
     // Messages that the server knows and no screen sends.
     static void C2S_202202_duihuan_his();

@@ -8,6 +8,7 @@
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
+#include "core/codec/once_only.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
@@ -17,9 +18,10 @@
 namespace server {
 namespace {
 
-/// For each type of message: far more than can take effect between a lost answer and the next login, of this run or the
-/// last. Counted by type, so that the videos watched meanwhile cannot push an order's receipt out.
-constexpr std::ptrdiff_t receiptsPerType = 16;
+/// For each type of message, as many as the device may have out of that type: so many that it sends no other until the
+/// earliest is forgotten on its disk. Counted by type, so that the videos watched meanwhile cannot push an order's
+/// receipt out.
+constexpr std::ptrdiff_t receiptsPerType = codec::onceOnlyWindow;
 
 std::string playerKey(std::string_view uid) { return fmt::format("player/{}", uid); }
 std::string deviceKey(std::string_view device) { return fmt::format("device/{}", device); }
@@ -50,6 +52,15 @@ void checkServable(std::string_view text) {
     if (const std::size_t packed = codec::compress(text).size(); frame(packed) > mostFramed) {
         throw std::length_error(fmt::format("the record packs into {} bytes", packed));
     }
+}
+
+/// The number of a message, when it is a text of decimal digits that fits.
+std::optional<std::int64_t> numberOf(const Json& seq) {
+    if (!seq.is_string()) return std::nullopt;
+    const std::string& text = seq.get_ref<const std::string&>();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
+    return std::stoll(text);
 }
 
 /// A receipt that the repeat rule can read: the message with its type, and the answer that it got.
@@ -117,6 +128,7 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
         }
     }
     forgetReceiptsFrom(record, message.at("seq"));
+    std::erase_if(unkept_, [&](const auto& held) { return held.first.first == uid; });
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
     save(record);
@@ -148,6 +160,9 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         Json record = player(uid);
         if (route.isOnceOnly) {
             if (const Json* receipt = receiptFor(record, message)) return *receipt;
+            if (const auto held = unkept_.find({uid, type}); held != unkept_.end() && numberOf(seq) > held->second) {
+                throw Unkept("An earlier request of this kind goes first.");
+            }
         }
         Request request{record, data, now(), games_};
         // Nothing is answered that could not be kept: a record too large to send back is refused whole.
@@ -155,10 +170,17 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         answered["data"] = route.handle(request);
         if (route.isOnceOnly) keepReceipt(record, message, answered);
         keep(record);
+        if (const auto held = unkept_.find({uid, type}); held != unkept_.end() && numberOf(seq) == held->second) {
+            unkept_.erase(held);
+        }
         answer = std::move(answered);
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
     } catch (const Unkept& unkept) {
+        if (const auto number = numberOf(seq); route.isOnceOnly && number) {
+            std::int64_t& lowest = unkept_.try_emplace({uid, type}, *number).first->second;
+            lowest = std::min(lowest, *number);
+        }
         answer["err"] = unkept.what();
         answer["retry"] = true;
     } catch (const Json::exception& error) {
@@ -193,20 +215,13 @@ void GameServer::keepReceipt(Json& player, const Json& message, const Json& answ
 /// The game sends again only what it numbered before its login, so a receipt numbered at or above the login's number
 /// is of another run, which counted from elsewhere; kept, it would take a new message of this run for a repeat.
 void GameServer::forgetReceiptsFrom(Json& player, const Json& loginSeq) {
-    const auto number = [](const Json& seq) -> std::optional<std::int64_t> {
-        if (!seq.is_string()) return std::nullopt;
-        const std::string& text = seq.get_ref<const std::string&>();
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-        if (text.empty() || text.size() > 18 || !std::ranges::all_of(text, isDigit)) return std::nullopt;
-        return std::stoll(text);
-    };
-    const auto login = number(loginSeq);
+    const auto login = numberOf(loginSeq);
     const auto receipts = player.find("receipts");
     if (!login || receipts == player.end() || !receipts->is_array()) return;
     std::erase_if(receipts->get_ref<Json::array_t&>(), [&](const Json& receipt) {
         const Json* message = receipt.is_object() && receipt.contains("message") ? &receipt["message"] : nullptr;
         const auto seq =
-            message && message->is_object() && message->contains("seq") ? number((*message)["seq"]) : std::nullopt;
+            message && message->is_object() && message->contains("seq") ? numberOf((*message)["seq"]) : std::nullopt;
         return seq && *seq >= *login;
     });
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/codec/json.h"
@@ -28,7 +31,10 @@ public:
     /// The answer's body, with an "err" if the message could not be served. A message that comes again, because its
     /// answer was lost, gets the same answer and takes no second effect. A change that would leave the record too large
     /// or too deep for an answer to carry is refused. One that the store could not take to disk is undone, and its
-    /// answer has "retry" true beside the "err": the message took no effect, and may be sent again.
+    /// answer has "retry" true beside the "err": the message took no effect, and may be sent again. Until the player's
+    /// next login, after which the device sends it again before any later one, the messages of its type numbered after
+    /// it are answered so too: they take effect in the device's order, which keeps the receipts of the last ones served
+    /// those of the messages that the device may still send again.
     Json serve(const std::string& uid, const Json& message);
 
     /// The player's record; null for one who never logged in, or whose record is damaged.
@@ -55,6 +61,9 @@ private:
     bool isDeveloper_;
     std::vector<int> games_;
     engine::ValueStore store_;
+    /// For a player and a type of message that must take effect once, the lowest number of one that could not be kept
+    /// since the player's last login. In memory only: a new server starts with a new connection, and so with a login.
+    std::map<std::pair<std::string, std::string>, std::int64_t> unkept_;
 };
 
 }  // namespace server

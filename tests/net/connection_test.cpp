@@ -1,17 +1,25 @@
 #include "support/connection.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/basic.h"
 #include "core/codec/bytes.h"
+#include "core/codec/once_only.h"
+#include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils.h"
+#include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/preferences.h"
+#include "net/kept_reports.h"
 #include "net/network.h"
 #include "net/network_ctrl.h"
 #include "net/protocol_code.h"
 #include "net/socket_send.h"
 #include "support/frames.h"
+#include "support/held_store.h"
 
 using namespace support;
 using testing::ElementsAre;
@@ -240,6 +248,55 @@ TEST_F(Connection, AMessageThatTheServerCouldNotKeepGoesAgainAfterALoginAndARefu
     EXPECT_THAT(answers, SizeIs(2));
     EXPECT_TRUE(settles());
     EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(3));
+}
+
+TEST_F(Connection, NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoesOnceAnEarlierOneIsForgottenOnDisk) {
+    const drive::ScratchFolder folder;
+    engine::preferences::open(folder.path());
+    KeptReports::restore();
+    const int videos = codec::onceOnlyWindow + 4;
+    for (int video = 0; video < videos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    gateway.connectGame();
+    std::vector<Json> sent = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow)) << "after a kill, the server would have no receipt for the first";
+
+    {
+        const support::HeldStore lock(folder.path() / "preferences.db");
+        gateway.answer(sent[0], {{"data", {{"video_cnt", 1}}}});
+        runSeconds(3);
+        EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow))
+            << "a kill would bring back the answered one, whose receipt the next one would push out";
+    }
+    runSeconds(2);
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow + 1));
+    for (std::size_t answered = 1; answered < std::size_t(videos); ++answered) {
+        gateway.answer(gateway.messages("C2S_ad202202_event").at(answered), {{"data", {{"video_cnt", answered + 1}}}});
+        runFrames(2);
+    }
+    sent = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(sent, SizeIs(videos));
+    EXPECT_EQ(std::set<Json>(sent.begin(), sent.end()).size(), sent.size()) << "each goes once";
+    EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
+}
+
+TEST_F(Connection, AReportThatCannotReachTheDiskWaitsAndGoesOnceItHas) {
+    const drive::ScratchFolder folder;
+    engine::preferences::open(folder.path());
+    KeptReports::restore();
+    gateway.connectGame();
+    {
+        const support::HeldStore lock(folder.path() / "preferences.db");
+        SocketSend::C2S_ad202202_event_cuttime(1, 0);
+        runSeconds(3);
+        EXPECT_THAT(gateway.messages("C2S_ad202202_event"), IsEmpty()) << "it would go out unkept";
+    }
+    runSeconds(2);
+    const auto sent = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(sent, SizeIs(1));
+    gateway.answer(sent[0], {{"data", {{"video_cnt", 1}}}});
+    runSeconds(5);
+    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(1));
+    EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
 }
 
 TEST_F(Connection, AMessageTooLongForAFrameIsDroppedAndBlocksNoOther) {

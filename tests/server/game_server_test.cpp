@@ -5,16 +5,17 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
-#include <sqlite3.h>
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
+#include "core/codec/once_only.h"
 #include "drive/scratch_folder.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
 #include "engine/platform/value_store.h"
 #include "net/protocol_code.h"
 #include "support/frames.h"
+#include "support/held_store.h"
 
 namespace {
 
@@ -46,22 +47,6 @@ Json videoReport(const std::string& seq) {
     return {
         {"type", "C2S_ad202202_event"}, {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}}, {"seq", seq}};
 }
-
-/// Another program that holds the store's file locked against writing while it lives.
-class Lock {
-public:
-    explicit Lock(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &database_);
-        EXPECT_EQ(sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~Lock() {
-        sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(database_);
-    }
-
-private:
-    sqlite3* database_ = nullptr;
-};
 
 struct GameServer : testing::Test {
     drive::ScratchFolder folder;
@@ -233,7 +218,7 @@ TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesIt
     std::vector<Json> before;
     for (const OnceOnly& change : changes) before.push_back(change.effect(game->player("ada")));
     {
-        const Lock lock(folder.path() / "server.db");
+        const support::HeldStore lock(folder.path() / "server.db");
         for (int time = 0; time < 2; ++time) {
             for (std::size_t at = 0; at < std::size(changes); ++at) {
                 const Json answer = game->serve("ada", changes[at].message);
@@ -261,6 +246,32 @@ TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesIt
         EXPECT_EQ(changes[at].effect(game->player("ada")), after[at]) << changes[at].name << " is not kept";
     }
     EXPECT_EQ(game->player("ada")["orders"].size(), 1u);
+}
+
+TEST_F(GameServer, KeepsTheReceiptsOfAsManyOfATypeAsTheDeviceMayHaveOutAndServesThemInItsOrder) {
+    seq = 200000;  // The login is numbered above the reports, which the device numbered before it.
+    logIn();
+    {
+        const support::HeldStore lock(folder.path() / "server.db");
+        EXPECT_EQ(game->serve("ada", videoReport("100010"))["retry"], true);
+    }
+    // Taking effect before the one that could not be kept, it would be the earlier receipt, and pushed out first.
+    EXPECT_EQ(game->serve("ada", videoReport("100011"))["retry"], true) << "a later report would go first";
+    EXPECT_FALSE(game->serve("ada", order("100012")).contains("err")) << "another type waits for nothing";
+
+    // After the next login the device sends the earliest again first.
+    logIn();
+    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+        const Json answer = game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
+        ASSERT_FALSE(answer.contains("err")) << answer;
+    }
+    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
+    // Whatever the device may still send again is a repeat, also after a restart.
+    game.emplace(server::Settings{folder.path()});
+    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+        game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
+    }
+    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
 }
 
 }  // namespace

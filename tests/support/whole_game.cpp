@@ -9,6 +9,7 @@ namespace support {
 
 WholeGame::WholeGame(app::Options options) {
     if (options.dataFolder.empty()) options.dataFolder = folder_.path();
+    dataFolder_ = options.dataFolder;
     game_.emplace(options);
     drive::step();
 }

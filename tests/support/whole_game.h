@@ -25,9 +25,12 @@ public:
     /// The same, into the folder that COMETPOP_SHOTS names; nothing when it is not set.
     void keepShot(const std::string& name);
     server::LocalServer& server() { return *game_->localServer(); }
+    /// Where the game keeps its preferences and the local server its players.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
 private:
     drive::ScratchFolder folder_;
+    std::filesystem::path dataFolder_;
     std::optional<app::Application> game_;
 };
 

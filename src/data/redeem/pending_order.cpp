@@ -1,6 +1,7 @@
 #include "data/redeem/pending_order.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -42,9 +43,13 @@ void PendingOrder::restore() {
     self.orders_.restore();
 }
 
-void PendingOrder::keep(const std::string& number, const std::string& text) {
-    Instance().orders_.keep(number, text);
-    Instance().dialogWaitsFor_ = number;
+bool PendingOrder::keep(const std::string& number, const std::string& text) {
+    PendingOrder& self = Instance();
+    // Before it can go out, so that its answer finds it the dialog's.
+    const auto waitedFor = std::exchange(self.dialogWaitsFor_, number);
+    if (self.orders_.keep(number, text)) return true;
+    self.dialogWaitsFor_ = waitedFor;
+    return false;
 }
 
 bool PendingOrder::isTheDialogs(const std::string& number) { return Instance().dialogWaitsFor_ == number; }
@@ -66,7 +71,7 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         } catch (const std::invalid_argument& why) {
             UtilsLog::logError(
                 fmt::format("The answer to order {} cannot be taken: {}. The order stays kept.", number, why.what()));
-            self.orders_.sendAgainAfterLogin(number);
+            self.orders_.sendAgainAfterLogin(number, text);
             return Settled::Unusable;
         }
     }
@@ -83,8 +88,7 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         } catch (...) {
             // The write takes nothing to disk, so nothing stays changed in memory either.
             RedeemAward::Info = balances;
-            self.orders_.keep(number, text);
-            self.orders_.sendAgainAfterLogin(number);
+            self.orders_.sendAgainAfterLogin(number, text);
             throw;
         }
     }

@@ -35,8 +35,9 @@ public:
     /// the first connect.
     static void restore();
     /// Keeps the order numbered `number`, which the dialog is about to send, and leaves its answer to the dialog. A
-    /// `NetWorkCtrl::Keeper`.
-    static void keep(const std::string& number, const std::string& text);
+    /// `NetWorkCtrl::Keeper`: false, with nothing sent, when the order cannot reach the disk, so that the player may
+    /// try again rather than see it placed and lost with the next kill.
+    static bool keep(const std::string& number, const std::string& text);
     /// Whether the answer numbered `number` is to the order that the dialog waits for.
     static bool isTheDialogs(const std::string& number);
     /// Acts on an answer to a kept order, for its owner: forgets the order and takes its price in one write, so that
@@ -53,6 +54,6 @@ public:
 private:
     static void checkOrder(const Json& message);
 
-    KeptMessages orders_{"pendingOrder", checkOrder};
+    KeptMessages orders_{"pendingOrder", checkOrder, nullptr, KeptMessages::Unkept::Refused};
     std::optional<std::string> dialogWaitsFor_;  ///< The number of the order that this run's dialog sent.
 };

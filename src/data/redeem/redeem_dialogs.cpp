@@ -55,7 +55,13 @@ void RedeemPanelView::redeemGame() {
     Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
     const double balance = redeem::balanceIn(currency);
     UtilsLog::log("当前的number:" + numbers::plain(balance));
-    SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(), PendingOrder::keep);
+    const auto sent = SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(), PendingOrder::keep);
+    if (sent == NetWorkCtrl::Sent::Taken) return;
+
+    // Nothing is kept or sent, and no price taken: the dialog stays open for the next press.
+    Closes();
+    Global::closeLoading();
+    Global::Toast(Word::Common[sent == NetWorkCtrl::Sent::TooLong ? "OrderTooLong" : "OrderNotKept"]);
 }
 
 void RedeemPanelView::S2C_202202_duihuan(const Json& body) {

@@ -41,6 +41,12 @@ bool has(std::string_view key) { return store().has(key); }
 void remove(std::string_view key) { store().remove(key); }
 void clear() { store().clear(); }
 
+bool isSaved() { return store().isSaved(); }
+bool catchUp() {
+    store().catchUp();
+    return store().isSaved();
+}
+
 OneWrite::OneWrite() : errorsAtStart_(std::uncaught_exceptions()) { store().hold(); }
 OneWrite::~OneWrite() { store().release(std::uncaught_exceptions() > errorsAtStart_); }
 

@@ -26,6 +26,11 @@ bool has(std::string_view key);
 void remove(std::string_view key);
 void clear();
 
+/// Every change is on disk: none waits for a `OneWrite` to end, or for another program to let go of the file.
+bool isSaved();
+/// Tries once more to write what a failed write left in memory. Whether everything is on disk now.
+bool catchUp();
+
 /// While one lives, changes wait, and the last to end writes them all at once: after a kill, all are there or none.
 /// One that an error ends, as it leaves the scope by raising, writes none of its changes and undoes them, so that the
 /// values read as they did before it began; the changes of the one around it, if any, still stand.

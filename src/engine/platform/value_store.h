@@ -38,6 +38,12 @@ public:
     bool has(std::string_view key) const { return values_.contains(key); }
     /// The last write failed, so that some change is in memory only until a later write or closing takes it to disk.
     bool isBehind() const { return behind_; }
+    /// Every change is on disk, or the store is in memory only: none waits for a hold to end or for a save that failed.
+    bool isSaved() const { return !file_ || (unsaved_.empty() && !unsavedEmptying_); }
+    /// Tries once more to take the changes that a failed save left in memory to disk, without waiting for a lock.
+    void catchUp() {
+        if (behind_ && holds_.empty()) save("the changes that are behind");
+    }
 
     void set(std::string_view key, Value value);
     void remove(std::string_view key);

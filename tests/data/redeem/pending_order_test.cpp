@@ -7,7 +7,9 @@
 #include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "net/kept_reports.h"
 #include "net/network_ctrl.h"
+#include "net/socket_send.h"
 #include "support/connection.h"
 #include "support/frames.h"
 
@@ -199,6 +201,33 @@ TEST(KeptOrders, AnErrorOnTheWayToPayingUndoesThePaymentAndKeepsTheOrder) {
     runFrames(2);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_FALSE(PendingOrder::isWaiting());
+}
+
+TEST(KeptOrders, AMessageSentAgainAfterALoginGoesOnlyUnderItsOwnPlayer) {
+    PendingOrder::restore();
+    KeptReports::restore();
+    ScriptedGateway gateway;
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.connectGame();
+    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keep);
+    runFrames(2);
+
+    // Their answers are lost in a drop, and the next login names another player.
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-1"}});
+    gateway.dropAndAwaitLogin();
+    const char* types[] = {"C2S_ad202202_event", "C2S_202202_duihuan"};
+    for (const char* type : types) {
+        EXPECT_THAT(gateway.messages(type), SizeIs(1)) << type << " would be refused, and then forgotten";
+    }
+    EXPECT_TRUE(LocalSave::get().getItem(storedKey).size());
+
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.dropAndAwaitLogin();
+    for (const char* type : types) {
+        ASSERT_THAT(gateway.messages(type), SizeIs(2)) << type;
+        EXPECT_EQ(gateway.messages(type)[1], gateway.messages(type)[0]);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "shell/head_bar.h"
+#include "support/held_store.h"
 #include "support/whole_game.h"
 
 using namespace drive;
@@ -259,6 +260,44 @@ TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidO
     EXPECT_FALSE(PendingOrder::isWaiting());
     EXPECT_EQ(dialogSubscriptions(), 0);
     EXPECT_EQ(engine::log::errorCount(), 1);
+}
+
+TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsItOnce) {
+    openRedeemDialog();
+    {
+        const support::HeldStore lock(game.dataFolder() / "preferences.db");
+        tap("redeemGame");
+        step();
+        EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("could not be saved on this device")));
+        wait(2);
+        EXPECT_THAT(orders(), testing::IsEmpty()) << "a kill would leave it placed, with nothing kept or paid";
+        EXPECT_FALSE(PendingOrder::isWaiting());
+        EXPECT_FALSE(isVisible("mLoading"));
+    }
+    go("redeemGame");
+    until("RedeemSuccessPanel");
+    wait(1);
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+}
+
+TEST_F(Redemption, AnOrderTooLongForAnyFrameIsForgottenAtOnceAndCostsNothing) {
+    openRedeemDialog();
+    // An account name that came with the server's records, longer than one typed in.
+    RedeemPanelView::instance->m_TxtID->setText(std::string(7900, 'x'));
+    tap("redeemGame");
+    step();
+    EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("too long to send")));
+    EXPECT_FALSE(PendingOrder::isWaiting()) << "every later press would say that it waits";
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+    EXPECT_FALSE(isVisible("mLoading"));
+
+    RedeemPanelView::instance->m_TxtID->setText("Vega");
+    go("redeemGame");
+    until("RedeemSuccessPanel");
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
 }
 
 TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {

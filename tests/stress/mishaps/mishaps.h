@@ -12,6 +12,7 @@ namespace mishaps {
 std::string kills(int count, std::uint64_t seed);
 /// Places an order, and watches a rewarded video, killed before each write in turn and started again on the same data
 /// each time; after every restart the device and the local server must agree that it happened once, or not at all.
+/// Then many videos watched offline are sent, killed before each write, and each must be counted once.
 std::string everyWrite();
 /// Cuts the connection at random moments around uploads and orders.
 std::string drops(int count, std::uint64_t seed);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/codec/once_only.h"
 #include "core/local_save.h"
 #include "data/game_data.h"
 #include "data/other_data.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "game/skins/skin_controller.h"
+#include "net/socket_send.h"
 #include "server/local_server.h"
 #include "stress/mishaps/mishaps.h"
 #include "support/connection.h"
@@ -148,6 +150,22 @@ void watchAVideo(support::WholeGame& game) {
     require(support::settles(), "the video's report was not answered");
 }
 
+/// More reports than the server keeps receipts of one type for, watched while the connection was down and kept.
+constexpr int manyVideos = codec::onceOnlyWindow + 4;
+
+void keepManyReports(support::WholeGame& game) {
+    game.enterMain();
+    game.server().gateway.dropConnections();
+    drive::step();
+    for (int video = 0; video < manyVideos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
+}
+
+/// The start after them, which sends them all.
+void sendManyReports(support::WholeGame& game) {
+    game.enterMain();
+    require(support::settles(), "the reports were not answered");
+}
+
 /// After the restart, once all that was kept has gone out and been answered.
 void look(support::WholeGame& game) {
     game.enterMain();
@@ -242,7 +260,18 @@ std::string everyWrite() {
         }
         return kept(write);
     });
-    return orders + '\n' + videos;
+    // A kill after the server counted them and before the device forgot them sends them all again.
+    const drive::ScratchFolder withReports;
+    fs::copy(base.path(), withReports.path(), fs::copy_options::recursive);
+    require(inOwnProcess([&] { playOn(withReports.path(), 1, keepManyReports); }) == 0, "the reports were not kept");
+    const std::string many = everyWrite("Many videos", withReports.path(), sendManyReports, [&](int write) {
+        if (tally->videos != manyVideos) {
+            return fmt::format(" before write {}: the server counts {} of {} videos;", write, tally->videos,
+                               manyVideos);
+        }
+        return kept(write);
+    });
+    return orders + '\n' + videos + '\n' + many;
 }
 
 }  // namespace mishaps
