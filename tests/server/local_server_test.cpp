@@ -285,7 +285,7 @@ TEST_F(LocalServer, ClosesAPeerThatNeverRegistersAndAConnectionThatNeverAsksToOp
 TEST_F(LocalServer, ListensWhereNoOtherProgramCanReachItAndIsGoneWithIt) {
     engine::preferences::open(folder.path());
     local.emplace(server::Settings{folder.path()});
-    EXPECT_THAT(listeningSockets(), IsEmpty()) << listeningSockets()[0].name();
+    EXPECT_THAT(listeningSockets(), IsEmpty());
     beginLocalLogin(local->gateway.credentials());
     ASSERT_TRUE(settles());
     local->gateway.dropConnections();

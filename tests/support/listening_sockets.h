@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct ListeningSocket {
     /// "127.0.0.1:8730", "[::1]:8730", a path, or "@" and an abstract name.
     std::string name() const;
 };
+
+/// For the tests' messages.
+inline void PrintTo(const ListeningSocket& socket, std::ostream* out) { *out << socket.name(); }
 
 /// Every socket of this process that listens, for TCP or as a Unix-domain socket.
 std::vector<ListeningSocket> listeningSockets();

@@ -101,11 +101,11 @@ public:
         stream_->async_accept(asio::buffer(alreadyRead_), then(&Channel::opened));
     }
 
-    /// A client on a socket that is connected already, or that could not be had, as errno tells.
-    Channel(int descriptor, const SocketAddress& address, SocketHeaders headers)
+    /// A client on a socket that is connected already, or that could not be had, for that reason.
+    Channel(int descriptor, Error failure, const SocketAddress& address, SocketHeaders headers)
         : address_(address), headers_(std::move(headers)) {
         if (descriptor < 0) {
-            end(Error(errno, boost::system::system_category()));
+            end(failure);
         } else {
             adopt(descriptor);
             upgrade();
@@ -295,7 +295,9 @@ int InnerHost::connect(const SocketAddress& address) {
 
 std::unique_ptr<SocketChannel> SocketChannel::connect(const SocketAddress& address, SocketHeaders headers) {
     if (address.host == InnerHost::hostName && !address.isSecure) {
-        return std::make_unique<Channel<Inner>>(InnerHost::connect(address), address, std::move(headers));
+        const int descriptor = InnerHost::connect(address);
+        const Error failure(descriptor < 0 ? errno : 0, boost::system::system_category());
+        return std::make_unique<Channel<Inner>>(descriptor, failure, address, std::move(headers));
     }
     if (address.isSecure) return std::make_unique<Channel<Secure>>(address, std::move(headers));
     return std::make_unique<Channel<Plain>>(address, std::move(headers));
