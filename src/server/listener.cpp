@@ -184,8 +184,7 @@ bool Listener::makeRoom() {
 }
 
 void Listener::acceptWaiting() {
-    // Asking first is several times cheaper than an accept that finds nobody. A crowd at the door is let in over a few
-    // frames, so that it cannot hold one up.
+    // A crowd at the door is let in over a few frames, so that it cannot hold one up.
     for (int count = 0; count < arrivalsPerFrame; ++count) {
         const int connection = nextArrival();
         if (connection < 0) return;
@@ -207,6 +206,7 @@ int Listener::nextArrival() {
         handedIn_.pop_front();
         return connection;
     }
+    // Asking first is several times cheaper than an accept that finds nobody.
     pollfd waiting{.fd = descriptor_, .events = POLLIN};
     if (poll(&waiting, 1, 0) <= 0) return -1;
     return accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
