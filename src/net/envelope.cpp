@@ -7,7 +7,6 @@
 #include "core/string_utility.h"
 #include "core/utils.h"
 #include "core/values.h"
-#include "engine/platform/socket_channel.h"
 #include "net/network_socket.h"
 
 namespace {
@@ -55,37 +54,6 @@ Json NetWorkSocket::buildEnvelope(const Json& message, bool login) {
     headers["X-Ca-Signature"] = check;
     for (Json& value : headers) value = Json::array({value});
     return envelope;
-}
-
-std::vector<std::pair<std::string, std::string>> NetWorkSocket::openingProof(const std::string& host) const {
-    if (values::member(data, "localServer") != true) return {};
-    try {
-        return getOpeningProof(engine::SocketAddress::parse(host).target, Basic::appKey, Basic::appSecret);
-    } catch (const std::invalid_argument&) {
-        return {};  // The socket tells of the bad address itself.
-    }
-}
-
-std::vector<std::pair<std::string, std::string>> NetWorkSocket::getOpeningProof(std::string_view target,
-                                                                                std::string_view key,
-                                                                                std::string_view secret) {
-    Json opening = {
-        {"method", "GET"},
-        {"path", target},
-        {"querys", Json::object()},
-        {"headers",
-         {
-             {"X-Ca-Key", key},
-             {"X-Ca-Nonce", Utils::GetRandomString(12)},
-             {"X-Ca-Signature-Method", "HmacSHA256"},
-             {"X-Ca-Timestamp", Utils::GetTimeStamp()},
-             {"X-Ca-Version", "1"},
-         }},
-    };
-    opening["headers"]["X-Ca-Signature"] = getSignature(opening, secret);
-    std::vector<std::pair<std::string, std::string>> fields;
-    for (const auto& [name, value] : opening["headers"].items()) fields.emplace_back(name, value.get<std::string>());
-    return fields;
 }
 
 std::string NetWorkSocket::getContentMD5(std::string_view text) { return codec::toBase64(codec::md5(text)); }

@@ -61,8 +61,7 @@ void NetWorkSocket::initScoket(const std::string& host) {
     if (socket) return;
     hasOpened_ = false;
     isLoginAnswered_ = false;
-    socket = std::make_unique<engine::WebSocket>(
-        host, [this](const auto& report) { onReport(report); }, openingProof(host));
+    socket = std::make_unique<engine::WebSocket>(host, [this](const auto& report) { onReport(report); });
 }
 
 void NetWorkSocket::disposeSocket() {
@@ -143,7 +142,7 @@ void NetWorkSocket::onReport(const engine::SocketReport& report) {
         case Text: return OnMessageRecv(report.content);
         case Binary: return OnBinaryRecv(report.content);
         case Closed: tellLoginCut(report); return OnClosed(report.code, report.content);
-        case Failed: tellLoginCut(report); return OnError(report.content, report.code);
+        case Failed: tellLoginCut(report); return OnError(report.content, report.code, report.statusMessage);
     }
     throw std::runtime_error("Unknown message type");
 }
@@ -261,18 +260,18 @@ void NetWorkSocket::OnClosed(int code, const std::string& message) {
     UtilsLog::log("socket 连接断开");
 }
 
-void NetWorkSocket::OnError(const std::string& text, int status) {
-    // The error text, which for a refused handshake is the reason of the HTTP response; without one, what is known.
+void NetWorkSocket::OnError(const std::string& text, int status, const std::string& message) {
+    // A refused handshake has no error text of its own: the log tells the response instead.
     std::string error = text;
     if (error.empty()) {
         error = "Unknown Error ";
-        if (status != 0) error += fmt::format("Status Code from Server: {} and Message: {}", status, text);
+        if (status != 0) error += fmt::format("Status Code from Server: {} and Message: {}", status, message);
     }
     engine::log::warning(fmt::format("OnError: error occured: {}\n", error));
     if (!hasOpened_) {
-        NetWorkCtrl::reportLoginTrouble(status == 0
-                                            ? (text.empty() ? "the connection failed" : text)
-                                            : fmt::format("the gateway refused the connection ({} {})", status, text));
+        NetWorkCtrl::reportLoginTrouble(
+            status == 0 ? (text.empty() ? "the connection failed" : text)
+                        : fmt::format("the gateway refused the connection ({} {})", status, message));
     }
     disposeSocket();
     post(EventID::EVENT_IO_ERROR);

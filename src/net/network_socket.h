@@ -4,8 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/codec/json.h"
 #include "core/delayed_process.h"
@@ -67,8 +65,9 @@ public:
     void OnMessageRecv(const std::string& text);
     void OnBinaryRecv(const std::string& bytes);
     void OnClosed(int code, const std::string& message);
-    /// `status` is that of the HTTP response that refused the handshake, if one did, and `text` then its message.
-    void OnError(const std::string& text, int status = 0);
+    /// `status` and `message` are those of the HTTP response that refused the handshake, if one did; `text` is then
+    /// empty.
+    void OnError(const std::string& text, int status = 0, const std::string& message = {});
 
     void on(std::string_view eventName, std::string_view methodName);
     void off(std::string_view eventName, std::string_view methodName);
@@ -84,11 +83,6 @@ public:
     static std::string getSignature(const Json& envelope, std::string_view secret);
     static std::string _getSignedHeader(const Json& envelope);
     static std::string _buildUrl(const Json& envelope);
-    /// The fields with which an opening request for `target` proves that it comes from a holder of the key and the
-    /// secret: a fresh nonce, the time, and a signature over them made as a frame's is.
-    static std::vector<std::pair<std::string, std::string>> getOpeningProof(std::string_view target,
-                                                                            std::string_view key,
-                                                                            std::string_view secret);
 
     // The text cipher; see core/codec/text_cipher.h.
     static std::string addSalt(std::string_view text);
@@ -102,8 +96,6 @@ protected:
 
 private:
     Json buildEnvelope(const Json& message, bool login);
-    /// Only the server inside this program asks for the proof; another gateway gets the opening that it always had.
-    std::vector<std::pair<std::string, std::string>> openingProof(const std::string& host) const;
     bool isOpenOrDrop();
     /// Subscribes in place of any earlier subscription, so that reconnects do not pile them up.
     void onAfresh(std::string_view eventName, std::string_view methodName);

@@ -1,6 +1,5 @@
 #include "server/gateway.h"
 
-#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -28,15 +27,6 @@ std::string signedText(const Json& envelope) {
     return text + envelope.at("path").get<std::string>();
 }
 
-/// The opening request as the envelope that its signature covers: the client signs both alike.
-Json openingEnvelope(const Listener::Request& request) {
-    Json headers = Json::object();
-    for (const char* name : {"X-Ca-Key", "X-Ca-Nonce", "X-Ca-Signature-Method", "X-Ca-Timestamp", "X-Ca-Version"}) {
-        headers[name] = Json::array({request.field(name)});
-    }
-    return {{"method", "GET"}, {"path", request.target}, {"headers", headers}};
-}
-
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::runtime_error(otherwise);
 }
@@ -52,26 +42,8 @@ Credentials Credentials::random() {
 Gateway::Gateway(Credentials credentials, GameServer& game)
     : credentials_(std::move(credentials)),
       game_(game),
-      listener_([this](Listener::Peer peer, const auto& report) { onReport(peer, report); },
-                [this](const Listener::Request& request) { return admits(request); }) {}
-
-bool Gateway::admits(const Listener::Request& request) {
-    const std::string stampText = request.field("X-Ca-Timestamp"), nonce = request.field("X-Ca-Nonce");
-    std::int64_t stamp = 0;
-    const auto [end, error] = std::from_chars(stampText.data(), stampText.data() + stampText.size(), stamp);
-    const std::int64_t now = engine::clock::unixMillis();
-    // What a stranger sends in the clear is looked at first: most of a crowd is turned away at no cost.
-    if (error != std::errc() || end != stampText.data() + stampText.size() || stamp < now - openingWindowMillis ||
-        stamp > now + openingWindowMillis || nonce.size() < 12 ||
-        !codec::equalSecrets(request.field("X-Ca-Key"), credentials_.appKey)) {
-        return false;
-    }
-    const std::string signedOpening = signedText(openingEnvelope(request));
-    const std::string signature = codec::toBase64(codec::hmacSha256(credentials_.appSecret, signedOpening));
-    if (!codec::equalSecrets(request.field("X-Ca-Signature"), signature)) return false;
-    std::erase_if(openingNonces_, [&](const auto& seen) { return now - seen.second > openingWindowMillis; });
-    return openingNonces_.emplace(nonce, stamp).second;
-}
+      listener_([this](Listener::Peer peer, const auto& report) { onReport(peer, report); }, {},
+                Listener::Reach::InProcess) {}
 
 void Gateway::dropConnections() {
     for (const auto& [peer, session] : sessions_) listener_.drop(peer);

@@ -17,14 +17,10 @@ struct Credentials {
     static Credentials random();
 };
 
-/// The door to the game server: it opens only to a client that signs its opening request with the credentials,
-/// answers registrations and heartbeats, checks the signature of every request, and lets nothing but a login through
-/// until the connection has logged in.
+/// The door to the game server, which only this program can reach: it answers registrations and heartbeats, checks
+/// the signature of every request, and lets nothing but a login through until the connection has logged in.
 class Gateway {
 public:
-    /// A signed opening request is good for this long either side of the gateway's clock, and once only.
-    static constexpr std::int64_t openingWindowMillis = 60'000;
-
     Gateway(Credentials credentials, GameServer& game);
 
     std::string url() const { return listener_.url(); }
@@ -49,8 +45,6 @@ private:
         std::string uid;  ///< Empty until it has logged in.
     };
 
-    /// True when the request is signed with the credentials, recently, and was never seen before.
-    bool admits(const Listener::Request& request);
     void onReport(Listener::Peer peer, const engine::SocketReport& report);
     void onText(Listener::Peer peer, const std::string& text);
     void onRequest(Listener::Peer peer, const std::string& frame);
@@ -62,8 +56,6 @@ private:
     std::map<Listener::Peer, Session> sessions_;
     std::optional<std::string> dropAt_, loseAt_;
     std::optional<std::int64_t> loginDelay_;
-    std::map<std::string, std::int64_t>
-        openingNonces_;  ///< Of the admitted openings within the window, with their time.
     Listener listener_;
 };
 

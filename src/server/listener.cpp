@@ -79,10 +79,12 @@ std::string Listener::Request::field(std::string_view name) const {
     return found == fields.end() ? std::string() : found->second;
 }
 
-Listener::Listener(Handler handler, Door door)
-    : handler_(std::move(handler)),
-      door_(std::move(door)),
-      descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)) {
+Listener::Listener(Handler handler, Door door, Reach reach) : handler_(std::move(handler)), door_(std::move(door)) {
+    if (reach == Reach::InProcess) {
+        innerHost_ = std::make_unique<engine::InnerHost>([this](int descriptor) { handedIn_.push_back(descriptor); });
+        return;
+    }
+    descriptor_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* name = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
@@ -97,10 +99,11 @@ Listener::Listener(Handler handler, Door door)
 
 Listener::~Listener() {
     for (const Opening& opening : openings_) ::close(opening.descriptor);
-    ::close(descriptor_);
+    for (const int descriptor : handedIn_) ::close(descriptor);
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-std::string Listener::url() const { return fmt::format("ws://127.0.0.1:{}", port_); }
+std::string Listener::url() const { return innerHost_ ? innerHost_->url() : fmt::format("ws://127.0.0.1:{}", port_); }
 
 void Listener::trust(Peer peer) {
     if (peers_.contains(peer)) peers_.at(peer).isTrusted = true;
@@ -181,12 +184,9 @@ bool Listener::makeRoom() {
 }
 
 void Listener::acceptWaiting() {
-    // Asking first is several times cheaper than an accept that finds nobody. A crowd at the door is let in over a few
-    // frames, so that it cannot hold one up.
+    // A crowd at the door is let in over a few frames, so that it cannot hold one up.
     for (int count = 0; count < arrivalsPerFrame; ++count) {
-        pollfd waiting{.fd = descriptor_, .events = POLLIN};
-        if (poll(&waiting, 1, 0) <= 0) return;
-        const int connection = accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int connection = nextArrival();
         if (connection < 0) return;
         // A client that sent its request at once is served at once.
         Opening opening{connection, engine::clock::ticks(), {}};
@@ -197,6 +197,19 @@ void Listener::acceptWaiting() {
         }
         openings_.push_back(std::move(opening));
     }
+}
+
+int Listener::nextArrival() {
+    if (innerHost_) {
+        if (handedIn_.empty()) return -1;
+        const int connection = handedIn_.front();
+        handedIn_.pop_front();
+        return connection;
+    }
+    // Asking first is several times cheaper than an accept that finds nobody.
+    pollfd waiting{.fd = descriptor_, .events = POLLIN};
+    if (poll(&waiting, 1, 0) <= 0) return -1;
+    return accept4(descriptor_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
 }
 
 bool Listener::readRequest(Opening& opening) {

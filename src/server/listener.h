@@ -4,21 +4,30 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/platform/web_socket.h"
 
 /// A small stand-in for the gateway and the game server. It runs inside the program, on the frame loop, and the game
-/// reaches it over a real socket. It pays nothing out.
+/// reaches it over a real socket that no other program can reach. It pays nothing out.
 namespace server {
 
-/// Accepts WebSockets on a free loopback port, where any program on the machine can reach it. A connection is first an
-/// opening: its request is read here, and a door, when there is one, lets in only the requests that it admits. No
-/// opening takes the place of a peer that is in. A peer stays a stranger until it is trusted; strangers get little
-/// room and little time, so that no program can wear the game down.
+/// Accepts WebSockets, from inside the program only or on a free loopback port. A connection is first an opening: its
+/// request is read here, and a door, when there is one, lets in only the requests that it admits. No opening takes the
+/// place of a peer that is in. A peer stays a stranger until it is trusted; strangers get little room and little time,
+/// so that no client can wear the server down.
 class Listener {
 public:
+    enum class Reach {
+        /// Over pairs of sockets made for each connect, which no other program can reach, nor keep a client waiting.
+        InProcess,
+        /// A free loopback port, where any program on the machine can reach it, and can fill the system's queue of
+        /// connections waiting for it: for the gateways that tests make.
+        Loopback,
+    };
+
     /// Names one connection; never used twice.
     using Peer = int;
     using Handler = std::function<void(Peer, const engine::SocketReport&)>;
@@ -46,17 +55,17 @@ public:
     /// no more than half of them come in one frame, each opening is read in at least two frames before it can be
     /// pushed out, which is ample for a client that sends its request as soon as it has connected.
     static constexpr int openingLimit = 128, arrivalsPerFrame = openingLimit / 2;
-    /// Connections that the system holds for the listener to accept. A client waits for those before it, so a crowd
-    /// delays it by sixteen frames at most.
+    /// Connections that the system holds for a loopback listener to accept. A client waits for those before it.
     static constexpr int waitingLimit = 16 * arrivalsPerFrame;
     /// An opening whose request is not whole after this long, or is longer than this, is closed.
     static constexpr std::int64_t openingMillis = 1000;
     static constexpr std::size_t requestLimit = 8 << 10;
 
     /// Without a door, every request that is whole may open. Raises std::system_error when no port can be had.
-    explicit Listener(Handler handler, Door door = {});
+    explicit Listener(Handler handler, Door door = {}, Reach reach = Reach::Loopback);
     ~Listener();
 
+    /// 0 when it listens inside the program.
     unsigned short port() const { return port_; }
     std::string url() const;
 
@@ -94,6 +103,8 @@ private:
     /// Makes room for one more peer when there is none; false when every peer is trusted.
     bool makeRoom();
     void acceptWaiting();
+    /// A connection that waits to be accepted, or -1 when there is none.
+    int nextArrival();
     /// Reads what has come of the opening's request. True when the opening is done with: let in, turned away or gone.
     bool readRequest(Opening& opening);
     /// Answers a whole request: a peer, or a refusal.
@@ -103,8 +114,10 @@ private:
 
     Handler handler_;
     Door door_;
-    int descriptor_;
+    int descriptor_ = -1;  ///< The loopback port's socket.
     unsigned short port_ = 0;
+    std::unique_ptr<engine::InnerHost> innerHost_;
+    std::deque<int> handedIn_;  ///< The inner host's connections, in the order of their arrival.
     Peer lastPeer_ = 0;
     std::deque<Opening> openings_;  ///< In the order of their arrival.
     std::map<Peer, Visitor> peers_;

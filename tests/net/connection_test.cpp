@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/basic.h"
@@ -372,6 +373,37 @@ TEST_F(Connection, TheGatewaysRefusalIsPostedAsItsOtherFramesAreAndIsADrop) {
     EXPECT_EQ(gateway.connections, 2);
     EXPECT_EQ(timesLogged("socket 系统分发: RF"), 1);
     EXPECT_EQ(NetWorkCtrl::loginTrouble(), "the gateway refused the device (unknown application key)");
+}
+
+TEST_F(Connection, AFailedOpeningIsLoggedAndCountedByItsOwnErrorTextAndToldAsItsResponseSays) {
+    gateway.opens = false;
+    const struct {
+        std::string url;
+        const char *error, *trouble;
+        std::string value;  ///< Of "ALL_Server_fai".
+    } failures[] = {
+        {gateway.url(), "Unknown Error Status Code from Server: 403 and Message: Forbidden",
+         "the gateway refused the connection (403 Forbidden)", ""},
+        {ScriptedGateway().url(), "Connection refused", "Connection refused", "Connection refused"},
+    };
+    const auto lastLineWith = [](std::string_view text) {
+        const auto lines = logLines();
+        const auto found = std::ranges::find_if(lines.rbegin(), lines.rend(),
+                                                [&](const auto& line) { return line.find(text) != line.npos; });
+        return found == lines.rend() ? std::string() : *found;
+    };
+    beginLogin(failures[0].url, gateway.credentials);
+    for (const auto& failure : failures) {
+        Basic::server = failure.url;
+        const int drops = net.reConnetCount;
+        ASSERT_TRUE(runUntil([&] { return net.reConnetCount == drops + 1; }, 6)) << failure.url;
+        EXPECT_THAT(lastLineWith("OnError: "), testing::EndsWith(fmt::format("error occured: {}\n", failure.error)));
+        EXPECT_THAT(lastLineWith("UmengOnEvemtALL_Server_fai"),
+                    testing::EndsWith("UmengOnEvemtALL_Server_fai" + failure.value));
+        EXPECT_EQ(NetWorkCtrl::loginTrouble(), failure.trouble);
+    }
+    EXPECT_EQ(gateway.connections, 0);
+    EXPECT_THAT(gateway.openings, testing::Not(IsEmpty()));
 }
 
 TEST_F(Connection, APauseOrderIsKeptToTheSecond) {

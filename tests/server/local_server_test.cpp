@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <netinet/in.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -25,8 +24,8 @@
 #include "net/socket_send.h"
 #include "phone/phone.h"
 #include "support/connection.h"
-#include "support/crowd.h"
 #include "support/frames.h"
+#include "support/listening_sockets.h"
 #include "support/stranger.h"
 
 using namespace support;
@@ -67,7 +66,6 @@ struct LocalServer : testing::Test {
     }
 
     Json player() const { return local->game.player(OtherData::getUid()); }
-    unsigned short port() const { return engine::SocketAddress::parse(local->gateway.url()).port; }
     Json uploaded() const { return Json::parse(player()["preferences"]["LocalData"].get<std::string>()); }
 
     /// Earns something in a process of its own, which ends without closing anything once `then` has run.
@@ -167,20 +165,19 @@ TEST_F(LocalServer, AGameWithTheWrongKeyOrSecretIsToldWhyAndKeepsTrying) {
     engine::preferences::open(folder.path());
     local.emplace(server::Settings{folder.path()});
     const server::Credentials right = local->gateway.credentials();
-    const server::Credentials wrong[] = {{"100000000", right.appSecret}, {right.appKey, std::string(32, 'x')}};
-    beginLocalLogin(wrong[0]);
-    for (const server::Credentials& credentials : wrong) {
+    const std::pair<server::Credentials, const char*> wrong[] = {
+        {{"100000000", right.appSecret}, "the gateway refused the device (unknown application key)"},
+        {{right.appKey, std::string(32, 'x')}, "the gateway refused the login (status 403)"},
+    };
+    beginLocalLogin(wrong[0].first);
+    for (const auto& [credentials, trouble] : wrong) {
         Basic::appKey = credentials.appKey;
         Basic::appSecret = credentials.appSecret;
         const int drops = NetWorkCtrl::Instance().reConnetCount;
         EXPECT_TRUE(runUntil([&] { return NetWorkCtrl::Instance().reConnetCount >= drops + 2; }, 12));
-        EXPECT_EQ(NetWorkCtrl::loginTrouble(), "the gateway refused the connection (403 Forbidden)");
+        EXPECT_EQ(NetWorkCtrl::loginTrouble(), trouble);
     }
-    // The refusal's reason is the error text, in the log as in the event.
-    EXPECT_EQ(timesLogged("OnError: error occured: Forbidden"), NetWorkCtrl::Instance().reConnetCount);
-    EXPECT_EQ(timesLogged("Unknown Error"), 0);
-    EXPECT_EQ(timesLogged("UmengOnEvemtALL_Server_faiForbidden"), NetWorkCtrl::Instance().reConnetCount);
-    EXPECT_EQ(timesLogged("连接成功"), 0) << "the door opens to no wrong key";
+    EXPECT_EQ(timesLogged("登录返回的uid"), 0);
 
     Basic::appKey = right.appKey;
     Basic::appSecret = right.appSecret;
@@ -192,13 +189,10 @@ TEST_F(LocalServer, ServesOnlySignedRequestsAfterALoginAndForItsPlayer) {
     local.emplace();
     const server::Credentials& ours = local->gateway.credentials();
     std::string reply;
-    engine::WebSocket socket(
-        local->gateway.url(),
-        [&](const engine::SocketReport& report) {
-            const bool isBinary = report.kind == engine::SocketReport::Kind::Binary;
-            reply = isBinary ? codec::inflate(codec::unscramble(report.content, ours.appSecret)) : report.content;
-        },
-        NetWorkSocket::getOpeningProof("/", ours.appKey, ours.appSecret));
+    engine::WebSocket socket(local->gateway.url(), [&](const engine::SocketReport& report) {
+        const bool isBinary = report.kind == engine::SocketReport::Kind::Binary;
+        reply = isBinary ? codec::inflate(codec::unscramble(report.content, ours.appSecret)) : report.content;
+    });
     const auto exchange = [&](const std::string& frame) {
         reply.clear();
         socket.sendBinary(frame);
@@ -259,8 +253,7 @@ TEST_F(LocalServer, CountsLoginDaysAndSendsTheSettingsOnlyWhenTheyAreNew) {
 
 TEST_F(LocalServer, DropsAPeerThatSendsAndDoesNotReadWhilePlayGoesOn) {
     start();
-    const server::Credentials& ours = local->gateway.credentials();
-    Stranger deaf(port(), NetWorkSocket::getOpeningProof("/", ours.appKey, ours.appSecret));
+    Stranger deaf(local->gateway.url());
     // Each heartbeat gets an answer, which the peer leaves unread. It is cut off for that before it could be closed
     // for staying a stranger.
     EXPECT_TRUE(runUntil([&] { return !deaf.sendText("H1", 2000); }, 0.8 * server::Listener::strangerMillis / 1000));
@@ -269,45 +262,11 @@ TEST_F(LocalServer, DropsAPeerThatSendsAndDoesNotReadWhilePlayGoesOn) {
     EXPECT_EQ(timesLogged("登录返回的uid"), 1) << "the game kept its connection";
 }
 
-TEST_F(LocalServer, OpensOnlyToAFreshOpeningSignedWithItsCredentialsAndClosesWhatLingers) {
+TEST_F(LocalServer, ClosesAPeerThatNeverRegistersAndAConnectionThatNeverAsksToOpen) {
     local.emplace();
-    const server::Credentials& ours = local->gateway.credentials();
-    using Fields = std::vector<std::pair<std::string, std::string>>;
-    const auto proof = [&](const char* target = "/", const std::string& secret = {}) {
-        return NetWorkSocket::getOpeningProof(target, ours.appKey, secret.empty() ? ours.appSecret : secret);
-    };
-    /// 0 when it opens, or else the HTTP status of the refusal.
-    const auto opening = [&](const Fields& fields) {
-        std::vector<engine::SocketReport> reports;
-        engine::WebSocket socket(
-            local->gateway.url(), [&](const auto& report) { reports.push_back(report); }, fields);
-        if (!runUntil([&] { return !reports.empty(); }, 1)) return -1;
-        return reports[0].kind == engine::SocketReport::Kind::Opened ? 0 : reports[0].code;
-    };
-    const Fields stale = proof();
-    runSeconds(server::Gateway::openingWindowMillis / 1000.0 + 1);
-    const Fields fresh = proof();
-    Fields retimed = fresh;
-    retimed[3].second = std::to_string(std::stoll(retimed[3].second) + 1);
-    ASSERT_EQ(retimed[3].first, "X-Ca-Timestamp");
-
-    const std::pair<const char*, Fields> refused[] = {
-        {"no proof", {}},
-        {"a wrong secret", proof("/", std::string(32, 'x'))},
-        {"another target", proof("/elsewhere")},
-        {"a stale proof", stale},
-        {"a changed time", retimed},
-    };
-    for (const auto& [what, fields] : refused) EXPECT_EQ(opening(fields), 403) << what;
-    EXPECT_EQ(opening(fresh), 0);
-    EXPECT_EQ(opening(fresh), 403) << "a proof is good once";
-    EXPECT_EQ(timesLogged(ours.appSecret), 0);
-
-    // Let in, a peer that never registers is closed in time, as is a connection that never asks to open.
-    Stranger idle(port(), proof());
-    const int bare = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port()), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    ASSERT_EQ(connect(bare, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    Stranger idle(local->gateway.url());
+    const int bare = engine::InnerHost::connect(engine::SocketAddress::parse(local->gateway.url()));
+    ASSERT_GE(bare, 0);
     const auto isCut = [&] {
         char byte = 0;
         const long count = recv(bare, &byte, 1, MSG_DONTWAIT);
@@ -323,38 +282,31 @@ TEST_F(LocalServer, OpensOnlyToAFreshOpeningSignedWithItsCredentialsAndClosesWha
     EXPECT_FALSE(idle.isHeard());
 }
 
-TEST_F(LocalServer, ACrowdOfStrangersKeepsTheGameOutNeitherAtItsStartNorAfterADrop) {
+TEST_F(LocalServer, ListensWhereNoOtherProgramCanReachItAndIsGoneWithIt) {
     engine::preferences::open(folder.path());
     local.emplace(server::Settings{folder.path()});
-    const auto descriptors = [] { return std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")); };
-    const auto before = descriptors();
-    constexpr int programs = 4;
-    Crowd crowd(port(), programs);
-    // Before each frame, as many come as the server takes in one, unless the door is too full for them.
-    long frames = 0, mostDescriptors = 0;
-    const auto loggedInWithin = [&](double seconds) {
-        for (int frame = 0; frame < seconds / frameSeconds; ++frame, ++frames) {
-            crowd.awaitComers(server::Listener::arrivalsPerFrame);
-            runFrames(1);
-            mostDescriptors = std::max(mostDescriptors, descriptors() - before);
-            if (NetWorkCtrl::isNetValid()) return true;
-        }
-        return false;
-    };
-    ASSERT_FALSE(loggedInWithin(1));
-
+    EXPECT_THAT(listeningSockets(), IsEmpty());
     beginLocalLogin(local->gateway.credentials());
-    EXPECT_TRUE(loggedInWithin(1)) << "the first try gets in";
+    ASSERT_TRUE(settles());
     local->gateway.dropConnections();
     runFrames(2);
-    EXPECT_FALSE(NetWorkCtrl::isNetValid());
-    EXPECT_TRUE(loggedInWithin(6)) << "the first reconnect, 5 s after the drop, gets in";
-    EXPECT_EQ(timesLogged("连接成功"), 2) << "every try got in";
-    EXPECT_EQ(timesLogged("连接错误"), 1) << "and was cut only by the drop";
+    ASSERT_FALSE(NetWorkCtrl::isNetValid());
+    ASSERT_TRUE(settles(6)) << "the first reconnect, 5 s after the drop, gets in";
+    EXPECT_EQ(timesLogged("连接成功"), 2);
+    EXPECT_THAT(listeningSockets(), IsEmpty());
 
-    EXPECT_GE(crowd.comers(), frames * server::Listener::arrivalsPerFrame / 2) << "the crowd kept the door busy";
-    EXPECT_LE(mostDescriptors, programs * Crowd::heldOpen + server::Listener::openingLimit + 32)
-        << "whatever comes, the server holds so many at most, and so does its work in a frame";
+    // Nothing else answers at its address, which is looked up nowhere.
+    const std::string url = local->gateway.url();
+    local.reset();
+    std::vector<engine::SocketReport> reports;
+    for (const std::string& address : {url, std::string("ws://elsewhere.invalid:1")}) {
+        const engine::WebSocket socket(address, [&](const auto& report) { reports.push_back(report); });
+        const std::size_t before = reports.size();
+        EXPECT_TRUE(runUntil([&] { return reports.size() > before; }, 1)) << address;
+    }
+    ASSERT_THAT(reports, SizeIs(2));
+    EXPECT_EQ(reports[0].content, "Connection refused");
+    EXPECT_EQ(reports[1].content, "Host not found (authoritative)");
 }
 
 TEST_F(LocalServer, AReceiptOnTheServerThatCannotBeReadCostsNoVideo) {

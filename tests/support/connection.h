@@ -28,6 +28,8 @@ public:
 
     /// The body with which every login is answered, but for its type and number; none leaves logins unanswered.
     Json loginAnswer = welcome();
+    /// False to refuse every opening, as "403 Forbidden".
+    bool opens = true;
 
     std::vector<server::Listener::Request> openings;
     std::vector<std::string> texts;
@@ -60,7 +62,7 @@ private:
     server::Listener listener_{[this](auto peer, const auto& report) { onReport(peer, report); },
                                [this](const auto& request) {
                                    openings.push_back(request);
-                                   return true;
+                                   return opens;
                                }};
 };
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <deque>
+#include <random>
 #include <string>
 
 #include <fmt/format.h>
@@ -15,14 +16,13 @@ namespace support {
 namespace {
 
 /// A connected socket, or -1 when none could be had in a moment: the door is full, and it is tried again.
-int connectTo(unsigned short port) {
-    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+int connectTo(const ListeningSocket& door) {
+    const int descriptor = socket(door.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (descriptor < 0) return -1;
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     pollfd done{.fd = descriptor, .events = POLLOUT};
     int error = 0;
     socklen_t size = sizeof error;
-    const bool isConnected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ||
+    const bool isConnected = connect(descriptor, reinterpret_cast<const sockaddr*>(&door.address), door.size) == 0 ||
                              (errno == EINPROGRESS && poll(&done, 1, 20) == 1 &&
                               getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0);
     if (isConnected) return descriptor;
@@ -30,10 +30,21 @@ int connectTo(unsigned short port) {
     return -1;
 }
 
+/// Closes with a reset, which leaves neither end anything to hold on to.
+void reset(int descriptor) {
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    close(descriptor);
+}
+
 }  // namespace
 
-Crowd::Crowd(unsigned short port, int programs) {
-    for (int i = 0; i < programs; ++i) programs_.emplace_back([this, port, i] { knock(port, i % 2 == 0); });
+Crowd::Crowd(const ListeningSocket& door, int programs, Manner manner) {
+    for (int i = 0; i < programs; ++i) {
+        programs_.emplace_back([this, door, manner, i] {
+            manner == Manner::Lingering ? linger(door, i % 2 == 0) : flit(door, unsigned(i));
+        });
+    }
 }
 
 Crowd::~Crowd() {
@@ -51,14 +62,14 @@ bool Crowd::awaitComers(long count) const {
     return true;
 }
 
-void Crowd::knock(unsigned short port, bool asksForHandshake) {
+void Crowd::linger(const ListeningSocket& door, bool asksForHandshake) {
     const std::string handshake = fmt::format(
-        "GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "GET / HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
-        port);
+        door.name());
     std::deque<int> held;
     while (!isOver_) {
-        const int descriptor = connectTo(port);
+        const int descriptor = connectTo(door);
         if (descriptor < 0) continue;
         if (asksForHandshake) (void)send(descriptor, handshake.data(), handshake.size(), MSG_NOSIGNAL);
         ++comers_;
@@ -69,6 +80,30 @@ void Crowd::knock(unsigned short port, bool asksForHandshake) {
         }
     }
     for (const int descriptor : held) close(descriptor);
+}
+
+void Crowd::flit(const ListeningSocket& door, unsigned seed) {
+    // Long enough for the system to complete many of the handshakes, and to queue them for the listener.
+    constexpr int inFlight = 64;
+    std::minstd_rand chance(seed + 1);
+    std::deque<int> flying;
+    while (!isOver_) {
+        const int descriptor = socket(door.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (descriptor < 0) break;
+        if (door.address.ss_family == AF_INET) {
+            // Anywhere in 127.0.0.0/8 but the usual address, with a port of the system's choice.
+            sockaddr_in from{.sin_family = AF_INET, .sin_addr = {htonl(0x7f000002 + chance() % 0xfffffd)}};
+            (void)bind(descriptor, reinterpret_cast<sockaddr*>(&from), sizeof from);
+        }
+        (void)connect(descriptor, reinterpret_cast<const sockaddr*>(&door.address), door.size);
+        ++comers_;
+        flying.push_back(descriptor);
+        if (std::ssize(flying) > inFlight) {
+            reset(flying.front());
+            flying.pop_front();
+        }
+    }
+    for (const int descriptor : flying) reset(descriptor);
 }
 
 }  // namespace support

@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/platform/socket_channel.h"
+
 namespace support {
 namespace {
 
@@ -25,27 +27,34 @@ std::string frameOf(std::string_view text) {
     return frame.append(text);
 }
 
+/// A connected socket, or -1 with errno set.
+int connectTo(const engine::SocketAddress& address) {
+    if (address.host == engine::InnerHost::hostName) return engine::InnerHost::connect(address);
+    const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in loopback{.sin_family = AF_INET, .sin_port = htons(address.port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (descriptor >= 0 && connect(descriptor, reinterpret_cast<sockaddr*>(&loopback), sizeof loopback) == 0) {
+        return descriptor;
+    }
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    errno = error;
+    return -1;
+}
+
 }  // namespace
 
-Stranger::Stranger(unsigned short port, const std::vector<std::pair<std::string, std::string>>& fields)
-    : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+Stranger::Stranger(std::string_view url) {
+    const auto address = engine::SocketAddress::parse(url);
+    descriptor_ = connectTo(address);
+    if (descriptor_ < 0) fail("a stranger cannot connect");
     // As little room as the system gives for what comes in, so that what it leaves unread soon piles up at the server.
     constexpr int least = 1;
     setsockopt(descriptor_, SOL_SOCKET, SO_RCVBUF, &least, sizeof least);
-    if (descriptor_ < 0 || connect(descriptor_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        const int error = errno;
-        if (descriptor_ >= 0) close(descriptor_);
-        errno = error;
-        fail("a stranger cannot connect");
-    }
     fcntl(descriptor_, F_SETFL, fcntl(descriptor_, F_GETFL) | O_NONBLOCK);
-    std::string handshake = fmt::format(
-        "GET / HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n",
-        port);
-    for (const auto& [name, value] : fields) handshake += fmt::format("{}: {}\r\n", name, value);
-    handshake += "\r\n";
+    const std::string handshake = fmt::format(
+        "GET / HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+        address.authority());
     if (send(descriptor_, handshake.data(), handshake.size(), MSG_NOSIGNAL) != long(handshake.size())) {
         fail("a stranger cannot ask for the handshake");
     }

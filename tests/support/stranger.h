@@ -7,12 +7,12 @@
 
 namespace support {
 
-/// Another program on the machine that finds the local server's port and speaks WebSocket to it, on a bare socket of
-/// its own, without ever registering. It reads only when asked to.
+/// A client that speaks WebSocket to a server on a bare socket of its own, without ever registering. It reads only when
+/// asked to.
 class Stranger {
 public:
-    /// Connects and asks for the handshake, with these fields besides the usual ones.
-    explicit Stranger(unsigned short port, const std::vector<std::pair<std::string, std::string>>& fields = {});
+    /// Connects to the server at the URL, inside the program or on loopback, and asks for the handshake.
+    explicit Stranger(std::string_view url);
     ~Stranger();
     Stranger(Stranger&& other) noexcept;
     Stranger& operator=(Stranger&& other) noexcept;
@@ -24,7 +24,7 @@ public:
     bool isHeard();
 
 private:
-    int descriptor_;
+    int descriptor_ = -1;
     std::string waiting_;  ///< Bytes that the socket did not take yet.
 };
 

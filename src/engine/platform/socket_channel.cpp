@@ -1,12 +1,15 @@
 #include "engine/platform/socket_channel.h"
 
+#include <cerrno>
 #include <deque>
 #include <future>
+#include <map>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/generic/stream_protocol.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -14,6 +17,9 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -27,6 +33,14 @@ using Endpoints = std::vector<tcp::endpoint>;
 using Kind = SocketReport::Kind;
 using Plain = tcp::socket;
 using Secure = asio::ssl::stream<tcp::socket>;
+/// One end of a pair of sockets that an inner host made.
+using Inner = asio::generic::stream_protocol::socket;
+
+/// The inner hosts by their numbers.
+std::map<unsigned short, InnerHost::Acceptor>& innerHosts() {
+    static std::map<unsigned short, InnerHost::Acceptor> hosts;
+    return hosts;
+}
 
 template <class Future>
 bool isReady(const Future& future) {
@@ -35,6 +49,11 @@ bool isReady(const Future& future) {
 
 /// A numeric address is ready at once. A name is looked up on a thread that nobody waits for, as a lookup can hang.
 std::future<Endpoints> lookUp(const SocketAddress& address) {
+    if (address.host.ends_with(".invalid")) {
+        std::promise<Endpoints> none;
+        none.set_exception(std::make_exception_ptr(boost::system::system_error(asio::error::host_not_found)));
+        return none.get_future();
+    }
     Error notNumeric;
     const auto numeric = asio::ip::make_address(address.host, notNumeric);
     if (!notNumeric) {
@@ -78,13 +97,26 @@ public:
         : address_(address), headers_(std::move(headers)), endpoints_(lookUp(address)) {}
 
     Channel(int descriptor, std::string alreadyRead) : alreadyRead_(std::move(alreadyRead)) {
-        stream_.emplace(context_, tcp::v4(), descriptor);
-        tune();
+        adopt(descriptor);
         stream_->async_accept(asio::buffer(alreadyRead_), then(&Channel::opened));
     }
 
+    /// A client on a socket that is connected already, or that could not be had, for that reason.
+    Channel(int descriptor, Error failure, const SocketAddress& address, SocketHeaders headers)
+        : address_(address), headers_(std::move(headers)) {
+        if (descriptor < 0) {
+            end(failure);
+        } else {
+            adopt(descriptor);
+            upgrade();
+        }
+    }
+
     std::vector<SocketReport> advance() override {
-        if (endpoints_.valid() && (!isSecure || isReady(trust())) && isReady(endpoints_)) dial();
+        // A socket to an inner host is connected when it is made.
+        if constexpr (!isInner) {
+            if (endpoints_.valid() && (!isSecure || isReady(trust())) && isReady(endpoints_)) dial();
+        }
         readsLeft_ = messagesPerAdvance;
         if (std::exchange(isReadingHeld_, false) && !hasEnded_) read();
         work();
@@ -106,7 +138,7 @@ public:
     }
 
 private:
-    static constexpr bool isSecure = std::is_same_v<Transport, Secure>;
+    static constexpr bool isSecure = std::is_same_v<Transport, Secure>, isInner = std::is_same_v<Transport, Inner>;
 
     struct Message {
         std::string content;
@@ -137,6 +169,15 @@ private:
         } catch (const boost::system::system_error& failure) {
             end(failure.code());
         }
+    }
+
+    void adopt(int descriptor) {
+        if constexpr (isInner) {
+            stream_.emplace(context_, asio::generic::stream_protocol(AF_UNIX, 0), descriptor);
+        } else {
+            stream_.emplace(context_, tcp::v4(), descriptor);
+        }
+        tune();
     }
 
     void tune() {
@@ -201,9 +242,10 @@ private:
         if (error == websocket::error::closed || (stream_ && stream_->reason())) {
             reports_.push_back({Kind::Closed, stream_->reason().reason.c_str(), stream_->reason().code});
         } else if (error == websocket::error::upgrade_declined) {
-            reports_.push_back({Kind::Failed, std::string(response_.reason()), int(response_.result_int())});
+            // A refusal is no error of the connection: the response says what there is to say.
+            reports_.push_back({Kind::Failed, {}, int(response_.result_int()), std::string(response_.reason())});
         } else if (error == websocket::error::message_too_big) {
-            reports_.push_back({Kind::Failed, error.message(), 0, true});
+            reports_.push_back({.kind = Kind::Failed, .content = error.message(), .isTooLong = true});
         } else {
             reports_.push_back({Kind::Failed, error.message()});
         }
@@ -228,12 +270,45 @@ private:
 
 }  // namespace
 
+InnerHost::InnerHost(Acceptor acceptor) {
+    auto& hosts = innerHosts();
+    number_ = 1;
+    while (hosts.contains(number_)) ++number_;
+    hosts.emplace(number_, std::move(acceptor));
+}
+
+InnerHost::~InnerHost() { innerHosts().erase(number_); }
+
+std::string InnerHost::url() const { return fmt::format("ws://{}:{}", hostName, number_); }
+
+int InnerHost::connect(const SocketAddress& address) {
+    const auto host = innerHosts().find(address.port);
+    if (address.host != hostName || host == innerHosts().end()) {
+        errno = ECONNREFUSED;
+        return -1;
+    }
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) return -1;
+    host->second(ends[1]);
+    return ends[0];
+}
+
 std::unique_ptr<SocketChannel> SocketChannel::connect(const SocketAddress& address, SocketHeaders headers) {
+    if (address.host == InnerHost::hostName && !address.isSecure) {
+        const int descriptor = InnerHost::connect(address);
+        const Error failure(descriptor < 0 ? errno : 0, boost::system::system_category());
+        return std::make_unique<Channel<Inner>>(descriptor, failure, address, std::move(headers));
+    }
     if (address.isSecure) return std::make_unique<Channel<Secure>>(address, std::move(headers));
     return std::make_unique<Channel<Plain>>(address, std::move(headers));
 }
 
 std::unique_ptr<SocketChannel> SocketChannel::accept(int descriptor, std::string alreadyRead) {
+    sockaddr_storage name{};
+    socklen_t size = sizeof name;
+    if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&name), &size) == 0 && name.ss_family == AF_UNIX) {
+        return std::make_unique<Channel<Inner>>(descriptor, std::move(alreadyRead));
+    }
     return std::make_unique<Channel<Plain>>(descriptor, std::move(alreadyRead));
 }
 

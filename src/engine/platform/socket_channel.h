@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,14 +25,43 @@ struct SocketAddress {
 /// Fields added to a client's opening request, each a name and its value.
 using SocketHeaders = std::vector<std::pair<std::string, std::string>>;
 
+/// A server inside this program, which a client reaches at `url()` over a connected pair of sockets, made at each
+/// connect, of which the server is handed one end. It has no port and no name outside the program, so no other program
+/// can reach it, nor keep a client waiting for it. Made, used and destroyed on the main thread.
+class InnerHost {
+public:
+    /// The host of every URL of a server inside the program. A name in "invalid" is never looked up on the network.
+    static constexpr std::string_view hostName = "in-process.invalid";
+
+    /// Takes the server's end of a new connection, and owns it from then on. It is called within the client's connect,
+    /// and should only keep the descriptor for later.
+    using Acceptor = std::function<void(int descriptor)>;
+
+    explicit InnerHost(Acceptor acceptor);
+    /// The connections made stay up; later ones fail.
+    ~InnerHost();
+    InnerHost(const InnerHost&) = delete;
+    InnerHost& operator=(const InnerHost&) = delete;
+
+    /// "ws://in-process.invalid:N", with a number of its own.
+    std::string url() const;
+
+    /// The client's end of a new connection to the host at that address, or -1 with errno set when there is none.
+    static int connect(const SocketAddress& address);
+
+private:
+    unsigned short number_;
+};
+
 /// One thing that happened to a WebSocket. Nothing follows Closed or Failed.
 struct SocketReport {
     enum class Kind { Opened, Text, Binary, Closed, Failed };
 
     Kind kind;
-    std::string content;     ///< The message, the peer's reason for closing, or the error.
-    int code = 0;            ///< The close code, or the HTTP status that refused the handshake.
-    bool isTooLong = false;  ///< Failed: the peer sent a message longer than a socket takes.
+    std::string content;  ///< The message, the peer's reason for closing, or the error: none for a refused handshake.
+    int code = 0;         ///< The close code, or the HTTP status that refused the handshake.
+    std::string statusMessage;  ///< Failed: the message of the HTTP response that refused the handshake.
+    bool isTooLong = false;     ///< Failed: the peer sent a message longer than a socket takes.
 };
 
 /// The WebSocket protocol on one connection. No call blocks; the work is done inside `advance` and `send`.
@@ -43,10 +73,11 @@ public:
     /// frame. The rest wait for the next call.
     static constexpr int messagesPerAdvance = 64;
 
-    /// A secure peer must show a certificate for the host that the system trusts.
+    /// A secure peer must show a certificate for the host that the system trusts. A server inside the program is
+    /// reached without the network.
     static std::unique_ptr<SocketChannel> connect(const SocketAddress& address, SocketHeaders headers = {});
-    /// Takes over an accepted TCP connection and answers its handshake, whose first bytes, or whole request, may have
-    /// been read from it already.
+    /// Takes over an accepted connection, over TCP or from an inner host, and answers its handshake, whose first bytes,
+    /// or whole request, may have been read from it already.
     static std::unique_ptr<SocketChannel> accept(int descriptor, std::string alreadyRead = {});
 
     /// Cuts the connection without a word.

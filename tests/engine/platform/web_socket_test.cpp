@@ -148,6 +148,28 @@ TEST(WebSocket, CarriesTextAndBytesInOrderToAHostGivenByName) {
     EXPECT_TRUE(second.kind == Kind::Text && second.content == "after");
 }
 
+TEST(WebSocket, ReachesAServerInsideTheProgramOverAPairOfSocketsThatIsItsAlone) {
+    server::Listener inside{[&](auto peer, const SocketReport& report) {
+                                if (report.kind == Kind::Text) inside.sendText(peer, report.content + " back");
+                            },
+                            {},
+                            server::Listener::Reach::InProcess};
+    EXPECT_EQ(inside.port(), 0);
+    Client client(inside.url());
+    ASSERT_EQ(client.next().kind, Kind::Opened);
+    client.socket.sendText("there");
+    EXPECT_EQ(client.next().content, "there back");
+
+    const int descriptor = engine::InnerHost::connect(SocketAddress::parse(inside.url()));
+    sockaddr_storage own{}, peer{};
+    socklen_t ownSize = sizeof own, peerSize = sizeof peer;
+    ASSERT_EQ(getsockname(descriptor, reinterpret_cast<sockaddr*>(&own), &ownSize), 0);
+    ASSERT_EQ(getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &peerSize), 0);
+    EXPECT_EQ(own.ss_family, AF_UNIX);
+    EXPECT_EQ(ownSize + peerSize, 2 * sizeof(sa_family_t)) << "neither end has a name that another could find";
+    close(descriptor);
+}
+
 TEST(WebSocket, ReportsNothingOnceItsListenerHasDestroyedIt) {
     EchoServer echo;
     int messages = 0;
@@ -174,7 +196,10 @@ TEST(WebSocket, FailsForABadUrlARefusedHandshakeAndAPeerThatHangs) {
     const Tcp connection{accept(peer.descriptor, nullptr, nullptr)};
     const std::string_view response = "HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n";
     ASSERT_GT(write(connection.descriptor, response.data(), response.size()), 0);
-    EXPECT_EQ(refused.next().code, 403);
+    const SocketReport refusal = refused.next();
+    EXPECT_EQ(refusal.code, 403);
+    EXPECT_EQ(refusal.statusMessage, "Forbidden");
+    EXPECT_EQ(refusal.content, "") << "a refusal is no error of the connection";
 
     Client waiting(url);
     support::runSeconds(9.9);

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         {"--every-write", "", "Kill the game before each write of an order and of a video",
          [&](Text) { everyWrite = true; }},
         {"--drops", "N", "Cut the connection that many times", into(drops)},
-        {"--strangers", "SECONDS", "Crowd the local server's port for that long, in real time", into(strangers)},
+        {"--strangers", "SECONDS", "Crowd every socket where the game listens for that long, in real time",
+         into(strangers)},
         {"--seed", "N", "Chooses the moments (default: 1)", into(seed)},
     };
     return app::runProgram(

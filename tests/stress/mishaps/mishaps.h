@@ -16,9 +16,10 @@ std::string kills(int count, std::uint64_t seed);
 std::string everyWrite();
 /// Cuts the connection at random moments around uploads and orders.
 std::string drops(int count, std::uint64_t seed);
-/// Plays in real time while other programs crowd the local server's port, from before the first login on, and the
-/// game's connection is cut now and then. Raises when a login takes longer than the game's own retry time. The figures
-/// are the login times and the game's memory, descriptors and frame pace.
+/// Plays in real time while other programs, of the game's own user and of another one when it runs as root, crowd every
+/// socket on which the game listens, from before the first login on, and the game's connection is cut now and then.
+/// Raises when a login takes longer than the game's own retry time. The figures are the sockets found, the login times
+/// and the game's memory, descriptors and frame pace.
 std::string strangers(int seconds);
 
 /// Runs the body in a copy of this process, and returns how that ended, as `waitpid` tells it.

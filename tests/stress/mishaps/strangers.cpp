@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
 
 #include <fmt/format.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,12 +17,12 @@
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
-#include "engine/platform/socket_channel.h"
 #include "engine/scene/scene.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "stress/mishaps/mishaps.h"
 #include "support/crowd.h"
+#include "support/listening_sockets.h"
 
 namespace mishaps {
 namespace {
@@ -32,21 +35,43 @@ constexpr double loginSeconds = 5 + 1.5;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-/// Runs in a process of its own. From the moment that it reads the port, several programs open connections to it as
-/// fast as they can, handshaken and bare, until the pipe says more or closes.
-[[noreturn]] void besiege(int control) {
-    unsigned short port = 0;
-    if (read(control, &port, sizeof port) != sizeof port) std::_Exit(1);
+/// A crowd in a process of its own, which knocks on every socket where the game listens.
+struct Besieger {
+    const char* name;
+    support::Crowd::Manner manner;
+    std::string user;  ///< Another user that it runs as; empty for the game's own.
+    uid_t uid = 0;
+    gid_t gid = 0;
+    pid_t process = 0;
+    int control = -1;  ///< Tells it the sockets, and then to stop.
+};
+
+/// Runs in the besieger's process. From the moment that it reads the sockets, several programs open connections to each
+/// as fast as they can, until the pipe says more or closes.
+[[noreturn]] void besiege(const Besieger& besieger, int control) {
+    if (!besieger.user.empty() &&
+        (setgroups(0, nullptr) != 0 || setgid(besieger.gid) != 0 || setuid(besieger.uid) != 0 || geteuid() == 0)) {
+        std::cerr << fmt::format("The {} cannot become {}: {}.\n", besieger.name, besieger.user, std::strerror(errno));
+        std::_Exit(1);
+    }
+    std::size_t count = 0;
+    if (read(control, &count, sizeof count) != sizeof count) std::_Exit(1);
+    std::vector<support::ListeningSocket> doors(count);
+    for (auto& door : doors) {
+        if (read(control, &door, sizeof door) != sizeof door) std::_Exit(1);
+    }
     const auto start = Clock::now();
     long comers = 0;
     {
-        support::Crowd crowd(port, programs);
+        std::vector<std::unique_ptr<support::Crowd>> crowds;
+        for (const auto& door : doors)
+            crowds.push_back(std::make_unique<support::Crowd>(door, programs, besieger.manner));
         char stop = 0;
         (void)!read(control, &stop, 1);
-        comers = crowd.comers();
+        for (const auto& crowd : crowds) comers += crowd->comers();
     }
-    std::cerr << fmt::format("{} strangers came in {:.0f} s, {:.0f} a second.\n", comers, secondsSince(start),
-                             comers / secondsSince(start));
+    std::cerr << fmt::format("The {} came {} times in {:.0f} s, {:.0f} a second.\n", besieger.name, comers,
+                             secondsSince(start), comers / secondsSince(start));
     std::_Exit(0);
 }
 
@@ -96,17 +121,35 @@ struct Stretch {
 
 }  // namespace
 
-std::string strangers(int seconds) {
-    int control[2];
-    require(pipe(control) == 0, "no pipe can be had");
-    // Before the game starts any thread, so that the copy is whole.
-    const pid_t besieger = fork();
-    require(besieger >= 0, "no process can be had");
-    if (besieger == 0) {
-        close(control[1]);
-        besiege(control[0]);
+/// The crowds that can run here. Another user's needs root, to become nobody.
+std::vector<Besieger> besiegers(std::string& report) {
+    std::vector<Besieger> chosen{{"crowd of the game's own user", support::Crowd::Manner::Lingering}};
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && nobody && nobody->pw_uid != 0) {
+        chosen.push_back({"crowd of another user", support::Crowd::Manner::Fleeting, nobody->pw_name, nobody->pw_uid,
+                          nobody->pw_gid});
+    } else {
+        report += "the crowd of another user is skipped: only root can run it, as nobody\n";
     }
-    close(control[0]);
+    return chosen;
+}
+
+std::string strangers(int seconds) {
+    std::string report;
+    std::vector<Besieger> crowds = besiegers(report);
+    // Before the game starts any thread, so that each copy is whole.
+    for (Besieger& besieger : crowds) {
+        int control[2];
+        require(pipe(control) == 0, "no pipe can be had");
+        besieger.process = fork();
+        require(besieger.process >= 0, "no process can be had");
+        if (besieger.process == 0) {
+            close(control[1]);
+            besiege(besieger, control[0]);
+        }
+        close(control[0]);
+        besieger.control = control[1];
+    }
 
     drive::ScratchFolder folder;
     std::optional<app::Application> game;
@@ -118,11 +161,20 @@ std::string strangers(int seconds) {
         engine::log::flush();
     };
 
-    // The crowd is at the door before the game's first login.
-    const unsigned short port = engine::SocketAddress::parse(game->localServer()->gateway.url()).port;
-    require(write(control[1], &port, sizeof port) == sizeof port, "the port cannot be told");
+    // The crowds are at every door before the game's first login.
+    const std::vector<support::ListeningSocket> doors = support::listeningSockets();
+    std::string names;
+    for (const auto& door : doors) names += ' ' + door.name();
+    report += doors.empty() ? "the game listens on no socket: the strangers find no door\n"
+                            : fmt::format("the strangers knock on{}\n", names);
+    for (const Besieger& besieger : crowds) {
+        const std::size_t count = doors.size();
+        require(write(besieger.control, &count, sizeof count) == sizeof count, "the sockets cannot be told");
+        for (const auto& door : doors) {
+            require(write(besieger.control, &door, sizeof door) == sizeof door, "the sockets cannot be told");
+        }
+    }
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::string report;
     Stretch siege, sample;
     const auto step = [&] {
         frame();
@@ -163,10 +215,14 @@ std::string strangers(int seconds) {
     report += fmt::format("logged in again at most {:.2f} s after each of {} drops\n", slowestLogin, drops);
     report += siege.figures("strangers") + '\n';
 
-    require(write(control[1], "", 1) == 1, "the strangers cannot be sent away");
-    int status = 0;
-    require(waitpid(besieger, &status, 0) == besieger && WIFEXITED(status) && WEXITSTATUS(status) == 0,
-            "the strangers could not do their part");
+    for (const Besieger& besieger : crowds) {
+        require(write(besieger.control, "", 1) == 1, "the strangers cannot be sent away");
+        int status = 0;
+        require(
+            waitpid(besieger.process, &status, 0) == besieger.process && WIFEXITED(status) && WEXITSTATUS(status) == 0,
+            fmt::format("the {} could not do its part", besieger.name));
+        close(besieger.control);
+    }
     Stretch quiet;
     while (secondsSince(quiet.start) < quietSeconds) {
         frame();
