@@ -237,8 +237,10 @@ void NetWorkCtrl::reportLoginTrouble(const std::string& cause) {
     NetWorkCtrl& self = Instance();
     self.loginTrouble_ = cause;
     if (!self.toldTroubles_.insert(cause).second) return;
-    engine::log::notice(fmt::format("Cannot log in at {}: {}. The game keeps trying every {} seconds.",
-                                    values::toText(member(self.parm, "host")), cause, reconnectMillis / 1000));
+    // The local server has no address of its own that a player could look up.
+    const std::string where = usesLocalServer() ? "the local server" : values::toText(member(self.parm, "host"));
+    engine::log::notice(fmt::format("Cannot log in at {}: {}. The game keeps trying every {} seconds.", where, cause,
+                                    reconnectMillis / 1000));
 }
 
 void NetWorkCtrl::clearLoginTrouble() {

@@ -178,6 +178,8 @@ TEST_F(LocalServer, AGameWithTheWrongKeyOrSecretIsToldWhyAndKeepsTrying) {
         EXPECT_EQ(NetWorkCtrl::loginTrouble(), trouble);
     }
     EXPECT_EQ(timesLogged("登录返回的uid"), 0);
+    // Told once for each cause, by a name that a player can read: the server has no address outside the game.
+    EXPECT_EQ(timesLogged("Cannot log in at the local server: the gateway refused"), 2);
 
     Basic::appKey = right.appKey;
     Basic::appSecret = right.appSecret;

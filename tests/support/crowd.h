@@ -16,7 +16,7 @@ public:
         /// Half of the programs ask for a WebSocket handshake and then say nothing, half only connect and send
         /// nothing. Each holds its newest connections open and closes the older ones.
         Lingering,
-        /// Each connects from ever other loopback addresses, so that it never runs out of ports, waits for nothing,
+        /// Each connects from ever-changing loopback addresses, so that it never runs out of ports, waits for nothing,
         /// sends nothing, and resets each connection soon after.
         Fleeting,
     };

@@ -24,8 +24,8 @@ public:
     /// Starts to connect, with `headers` added to the opening request. Every failure, that of a bad URL too, comes as a
     /// report in a later frame.
     WebSocket(std::string_view url, Listener listener, SocketHeaders headers = {});
-    /// The server's end of a TCP connection that was just accepted, of whose opening request `alreadyRead` has been
-    /// read.
+    /// The server's end of a connection that was just accepted or handed in, of whose opening request `alreadyRead` has
+    /// been read.
     WebSocket(int descriptor, Listener listener, std::string alreadyRead = {});
     /// Cuts the connection as a failing network would; `close` first to part in good order.
     ~WebSocket();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,9 +49,11 @@ struct Besieger {
 
 /// Runs in the besieger's process. From the moment that it reads the sockets, several programs open connections to each
 /// as fast as they can, until the pipe says more or closes.
+/// Becomes the other user for good; false, with errno set, where this process may not.
+bool become(uid_t uid, gid_t gid) { return setgroups(0, nullptr) == 0 && setgid(gid) == 0 && setuid(uid) == 0; }
+
 [[noreturn]] void besiege(const Besieger& besieger, int control) {
-    if (!besieger.user.empty() &&
-        (setgroups(0, nullptr) != 0 || setgid(besieger.gid) != 0 || setuid(besieger.uid) != 0 || geteuid() == 0)) {
+    if (!besieger.user.empty() && (!become(besieger.uid, besieger.gid) || geteuid() == 0)) {
         std::cerr << fmt::format("The {} cannot become {}: {}.\n", besieger.name, besieger.user, std::strerror(errno));
         std::_Exit(1);
     }
@@ -121,20 +124,36 @@ struct Stretch {
 
 }  // namespace
 
+/// Why this process cannot run a crowd as nobody; empty when it can. Root may still lack the right to change its user,
+/// in a container, so a copy of the process tries.
+std::string whyNobodyCannotCrowd() {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0) return "this system has no user nobody";
+    if (geteuid() != 0) return "only root can run it, as nobody";
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const int tried = inOwnProcess([&] {
+        if (!become(uid, gid)) throw std::runtime_error(std::strerror(errno));
+    });
+    return WIFEXITED(tried) && WEXITSTATUS(tried) == 0 ? "" : "this process may not become nobody";
+}
+
 /// The crowds that can run here. Another user's needs root, to become nobody.
 std::vector<Besieger> besiegers(std::string& report) {
     std::vector<Besieger> chosen{{"crowd of the game's own user", support::Crowd::Manner::Lingering}};
-    const passwd* nobody = getpwnam("nobody");
-    if (geteuid() == 0 && nobody && nobody->pw_uid != 0) {
+    if (const std::string why = whyNobodyCannotCrowd(); why.empty()) {
+        const passwd* nobody = getpwnam("nobody");
         chosen.push_back({"crowd of another user", support::Crowd::Manner::Fleeting, nobody->pw_name, nobody->pw_uid,
                           nobody->pw_gid});
     } else {
-        report += "the crowd of another user is skipped: only root can run it, as nobody\n";
+        report += fmt::format("the crowd of another user is skipped: {}\n", why);
     }
     return chosen;
 }
 
 std::string strangers(int seconds) {
+    // A crowd that ends early closes its pipe: what is written to it then fails with a message, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string report;
     std::vector<Besieger> crowds = besiegers(report);
     // Before the game starts any thread, so that each copy is whole.
