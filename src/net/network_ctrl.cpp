@@ -124,11 +124,22 @@ void NetWorkCtrl::sendKept(const std::string& number, const std::string& text) {
     keepNumbersAbove(numbers::parseInt(number));
     self.msgBuffer[number] = text;
     const Json message = Json::parse(text);
-    if (isNetValid() && self.isForTheLogin(message)) self.transmit(message);
+    // One made before the very first login names no player; it came from an earlier run when the device has one now.
+    if (playerNamedIn(message).empty() && !OtherData::getUid().empty()) {
+        self.ownerOfUnnamed_.try_emplace(number, OtherData::getUid());
+    }
+    if (isNetValid() && self.isForTheLogin(number, message)) self.transmit(message);
 }
 
-bool NetWorkCtrl::isForTheLogin(const Json& message) const {
-    const std::string player = values::toText(member(member(message, "data"), "uid"));
+std::string NetWorkCtrl::playerNamedIn(const Json& message) {
+    return values::toText(member(member(message, "data"), "uid"));
+}
+
+bool NetWorkCtrl::isForTheLogin(const std::string& number, const Json& message) const {
+    std::string player = playerNamedIn(message);
+    if (const auto owner = ownerOfUnnamed_.find(number); player.empty() && owner != ownerOfUnnamed_.end()) {
+        player = owner->second;
+    }
     return player.empty() || player == loggedInAs_;
 }
 
@@ -189,6 +200,11 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (LoginAnswer::isOne(body)) {
         if (isNetValid()) {
             self.loggedInAs_ = playerOf(body);
+            // A message that names no player is this one's from now on, whoever logs in later: under another login
+            // the server would find no receipt of it, and take it a second time.
+            for (const auto& [kept, text] : self.msgBuffer) {
+                if (playerNamedIn(Json::parse(text)).empty()) self.ownerOfUnnamed_.try_emplace(kept, self.loggedInAs_);
+            }
             onLoadingSucc(number);
         }
         self.firstConnect = false;
@@ -199,6 +215,7 @@ void NetWorkCtrl::onMessage(const Json& body) {
 /// An upload that the server took also ends the older ones whose answers were lost: sent again, they would undo it.
 void NetWorkCtrl::forgetAnswered(const std::string& number, bool succeeded) {
     const auto answered = msgBuffer.extract(number);
+    ownerOfUnnamed_.erase(number);
     if (!answered || !succeeded || msgBuffer.lower_bound(number) == msgBuffer.begin()) return;
     const Json message = Json::parse(answered.mapped());
     if (!isUpload(message)) return;
@@ -222,7 +239,7 @@ void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
     const auto kept = self.msgBuffer;
     for (const auto& [number, text] : kept) {
         const Json message = Json::parse(text);
-        if (number != loginSeq && !isLogin(message) && self.isForTheLogin(message)) self.transmit(message);
+        if (number != loginSeq && !isLogin(message) && self.isForTheLogin(number, message)) self.transmit(message);
     }
 }
 

@@ -93,8 +93,11 @@ public:
     static void onServerRecordsTaken();
 
 private:
-    /// Whether the message may go under the login that holds: it names no player, or the one logged in.
-    bool isForTheLogin(const Json& message) const;
+    /// The player whose id a message carries; empty for one made before the very first login.
+    static std::string playerNamedIn(const Json& message);
+    /// Whether the message numbered `number` may go under the login that holds: it is of the player logged in, or of
+    /// nobody yet.
+    bool isForTheLogin(const std::string& number, const Json& message) const;
     void transmit(const Json& message);
     void forgetAnswered(const std::string& number, bool succeeded);
     void sendAgainLater(const std::string& number);
@@ -102,6 +105,9 @@ private:
     int highestKept_ = 0;                ///< The highest number of a message that an earlier run sent.
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
     std::string loggedInAs_;             ///< The player whom the last login named.
+    /// The player of each kept message that names none: the first to log in after it was made, or the device's player
+    /// when it comes from an earlier run.
+    std::map<std::string, std::string, ByNumber> ownerOfUnnamed_;
     std::string loginTrouble_;
     std::set<std::string> toldTroubles_;
 };

@@ -63,11 +63,12 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
     const Json& order = values::member(values::member(body, "data"), "order");
     const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
 
-    const std::string currency = values::toText(Json::parse(text)["data"]["currency"]);
+    const Json ordered = Json::parse(text)["data"];
+    const std::string currency = values::toText(ordered["currency"]);
     int price = 0;
     if (isPlaced) {
         try {
-            price = redeem::priceOf(order, currency);
+            price = redeem::priceOf(order, ordered);
         } catch (const std::invalid_argument& why) {
             UtilsLog::logError(
                 fmt::format("The answer to order {} cannot be taken: {}. The order stays kept.", number, why.what()));
@@ -83,7 +84,7 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         try {
             if (isPlaced) {
                 UtilsLog::log("这个是兑换成功了");
-                redeem::payFor(currency, price);
+                redeem::takePrice(currency, price);
             }
         } catch (...) {
             // The write takes nothing to disk, so nothing stays changed in memory either.
@@ -93,6 +94,8 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         }
     }
     if (self.dialogWaitsFor_ == number) self.dialogWaitsFor_.reset();
+    // Paid on disk: what shows the balance, or sends it, can no longer undo that.
+    if (isPlaced) engine::guarded([&] { redeem::tellOfPrice(currency); });
     return isPlaced ? Settled::Placed : Settled::Refused;
 }
 

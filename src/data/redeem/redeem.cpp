@@ -2,14 +2,19 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "core/event_id.h"
 #include "core/global.h"
+#include "core/notification_center.h"
 #include "core/numbers.h"
+#include "core/utils_log.h"
 #include "core/values.h"
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
 #include "engine/scene/resources.h"
@@ -29,24 +34,55 @@ double balanceIn(std::string_view currency) {
 
 std::string amountText(const Json& record) { return "+" + std::to_string(values::toInt(record.at("amount"))); }
 
-int priceOf(const Json& order, std::string_view currency) {
+namespace {
+
+/// A whole number as a number, or as the decimal text that some gateways send; nothing else.
+std::optional<double> wholeNumber(const Json& value) {
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        return std::trunc(number) == number ? std::optional(number) : std::nullopt;
+    }
+    const std::string text = value.is_string() ? value.get<std::string>() : "";
+    const bool isDigits = !text.empty() && text.size() <= 10 && text.find_first_not_of("0123456789") == text.npos;
+    return isDigits ? std::optional(std::stod(text)) : std::nullopt;
+}
+
+bool takesAPrice(std::string_view currency) { return currency == "ac1" || currency == "ac2"; }
+
+}  // namespace
+
+int priceOf(const Json& order, const Json& ordered) {
+    const std::string currency = values::toText(values::member(ordered, "currency"));
     const Json& paidIn = values::member(order, "currency");
     if (paidIn != currency) {
         throw std::invalid_argument(fmt::format("it is priced in {}, and the order is in {}", paidIn.dump(), currency));
     }
+    // Levels are not spent, so an order in them has no price to take.
+    if (!takesAPrice(currency)) return 0;
     const Json& cost = values::member(order, "cost");
-    const double balance = balanceIn(currency);
-    if (!cost.is_number() || cost < 0 || cost > balance || cost > std::numeric_limits<int>::max() ||
-        std::trunc(cost.get<double>()) != cost.get<double>()) {
-        throw std::invalid_argument(fmt::format("its price {} is not a whole number from 0 to the balance {}",
-                                                cost.dump(), numbers::plain(balance)));
+    const double agreed = values::toDouble(values::member(ordered, "balance"));
+    const std::optional<double> price = wholeNumber(cost);
+    if (!price || *price < 0 || *price > agreed || *price > std::numeric_limits<int>::max()) {
+        throw std::invalid_argument(
+            fmt::format("its price {} is not a whole number from 0 to the balance {} it was "
+                        "placed against",
+                        cost.dump(), numbers::plain(agreed)));
     }
-    return values::toInt(cost);
+    return int(*price);
 }
 
-void payFor(std::string_view currency, int price) {
-    if (currency == "ac1") RedeemAward::updateDiamondNum(price, RedeemAward::subtract, false);
-    if (currency == "ac2") RedeemAward::updateCoidNumber(price, RedeemAward::subtract, false);
+void takePrice(std::string_view currency, int price) {
+    if (currency == "ac1") RedeemAward::Info["allDiamon"] = std::max(RedeemAward::getCurrentDiamond(), 0.0) - price;
+    if (currency == "ac2") RedeemAward::Info["allCoin"] = std::max(RedeemAward::getCurrentCoin(), 0) - price;
+    if (!takesAPrice(currency)) return;
+    UtilsLog::log(fmt::format("The order's price of {} is taken from {}", price, currency));
+    LocalData::Instance().saveDataToLocal();
+}
+
+void tellOfPrice(std::string_view currency) {
+    if (!takesAPrice(currency)) return;
+    LocalData::Instance().saveDataToServer();
+    Notificationcenter::getInstance().onNotification(currency == "ac1" ? EventID::FRESH_DIAMOND : EventID::FRESH_COIN);
 }
 
 bool showsError(const Json& body) {

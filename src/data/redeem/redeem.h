@@ -21,11 +21,16 @@ double balanceIn(std::string_view currency);
 /// "+" and a card's or an order's amount.
 std::string amountText(const Json& record);
 
-/// The price of a placed order that was made in `currency`: a whole number from 0 to the player's amount of it. Raises
+/// The price of a placed order, given the data of the order as the game sent it: a whole number from 0 to the balance
+/// that the order was placed against, in the order's currency; 0 for an order in levels, which are not spent. Raises
 /// std::invalid_argument, saying why, for any other price or currency: what comes from outside never credits.
-int priceOf(const Json& order, std::string_view currency);
-/// Takes a price from the diamonds ("ac1") or the coins ("ac2"); levels are not spent.
-void payFor(std::string_view currency, int price);
+int priceOf(const Json& order, const Json& ordered);
+/// Takes a price from the diamonds ("ac1") or the coins ("ac2"), and saves it on the device only: inside the write
+/// that forgets the order, so that an error leaves the server unaware of a payment that the device undid. A balance
+/// that the player spent meanwhile may fall below 0, which counts as 0.
+void takePrice(std::string_view currency, int price);
+/// Once that write is whole: uploads the records, and posts FRESH_DIAMOND or FRESH_COIN.
+void tellOfPrice(std::string_view currency);
 
 /// Toasts an answer's "err", and says whether there was one.
 bool showsError(const Json& body);

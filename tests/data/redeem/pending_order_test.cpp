@@ -15,6 +15,7 @@
 
 using namespace support;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 namespace {
@@ -176,7 +177,7 @@ struct FaultyCounter {
     void refresh() { throw std::runtime_error("the counter is gone"); }
 };
 
-TEST(KeptOrders, AnErrorOnTheWayToPayingUndoesThePaymentAndKeepsTheOrder) {
+TEST(KeptOrders, AnErrorInWhatShowsTheBalanceLeavesTheOrderPaidOnceAndTheServerToldOfIt) {
     OtherData::userid = "player-1";
     LocalData::Instance().init();
     RedeemAward::Info["allDiamon"] = 5000;
@@ -188,19 +189,36 @@ TEST(KeptOrders, AnErrorOnTheWayToPayingUndoesThePaymentAndKeepsTheOrder) {
     const Json placed = {{"currency", "ac1"}, {"cost", 2000}, {"status", 1}};
     gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), {{"data", {{"order", placed}}}});
     runFrames(2);
-    ASSERT_EQ(timesLogged("the counter is gone"), 1);
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "the next save would take the price after all";
-    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 5000);
-    EXPECT_TRUE(PendingOrder::isWaiting());
-    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem(storedKey)), keptOrder("100005"));
-
     Notificationcenter::getInstance().removeObjFormList(&counter, "refresh", "FRESH_DIAMOND");
-    gateway.dropAndAwaitLogin();
-    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(2));
-    gateway.answer(gateway.messages("C2S_202202_duihuan")[1], {{"data", {{"order", placed}}}});
-    runFrames(2);
+    EXPECT_EQ(timesLogged("the counter is gone"), 1);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 3000);
     EXPECT_FALSE(PendingOrder::isWaiting());
+    // The server hears of the payment only once the device has it on disk, and then of exactly that.
+    ASSERT_THAT(gateway.messages("C2S_preference"), Not(IsEmpty()));
+    const Json uploaded =
+        codec::parseJson(gateway.messages("C2S_preference").back()["data"]["value"].get<std::string>());
+    EXPECT_EQ(uploaded["RedeemAward"]["allDiamon"], 3000);
+}
+
+/// A report watched before the very first login names no player. It is the first logged-in player's: under another
+/// login the server would find no receipt of it, and count it again.
+TEST(KeptOrders, AMessageOfNoPlayerGoesOnlyUnderThePlayerWhoFirstLoggedInAfterIt) {
+    KeptReports::restore();
+    ASSERT_EQ(OtherData::getUid(), "");
+    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    ScriptedGateway gateway;
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.connectGame();
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(1));
+
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-1"}});
+    gateway.dropAndAwaitLogin();
+    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(1)) << "sent again under player-1, who has no receipt";
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.dropAndAwaitLogin();
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(2));
+    EXPECT_EQ(gateway.messages("C2S_ad202202_event")[1], gateway.messages("C2S_ad202202_event")[0]);
 }
 
 TEST(KeptOrders, AMessageSentAgainAfterALoginGoesOnlyUnderItsOwnPlayer) {

@@ -262,6 +262,23 @@ TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidO
     EXPECT_EQ(engine::log::errorCount(), 1);
 }
 
+TEST_F(Redemption, AnOrderWhoseAnswerWasLostIsPaidOnceThoughThePlayerSpentMeanwhile) {
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(1);
+    ASSERT_EQ(orders().size(), 1u);
+    // Spent in the shop while the answer is lost: the price is below what the order was placed against, not below
+    // what is left now.
+    RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);
+    game.server().gateway.dropConnections();
+    wait(10);
+    EXPECT_FALSE(PendingOrder::isWaiting()) << "Redeem would stay locked for this player";
+    EXPECT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), -1000) << "the price taken once, from what is left";
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
 TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsItOnce) {
     openRedeemDialog();
     {
