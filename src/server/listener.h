@@ -40,7 +40,9 @@ public:
         /// The field of that name, in any case; empty when the request has none.
         std::string field(std::string_view name) const;
     };
-    /// True for a request that may open. A request that it turns away is answered "403 Forbidden" and closed.
+    /// True for a request that may open. A request that it turns away is answered "403 Forbidden" and closed. The local
+    /// server needs none, as nothing outside the program can reach it; a gateway that tests make refuses openings with
+    /// one, as a remote gateway may.
     using Door = std::function<bool(const Request&)>;
 
     /// Peers open at once. Beyond it, a newcomer takes the place of the stranger who came first, or is turned away.
