@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <sstream>
@@ -9,8 +10,8 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 
-#include "core/local_save.h"
 #include "core/global.h"
+#include "core/local_save.h"
 #include "data/other_data.h"
 #include "data/redeem/pending_order.h"
 #include "data/redeem_award.h"
@@ -58,11 +59,11 @@ struct Sequence {
     std::int64_t millis = support::startMillis;
     Note<32> firstPlayer;
     bool isSecondPlayerSeen = false;
-    int presses = 0;      ///< Of Redeem, on a card that the player could afford then.
-    int unrewarded = 0;   ///< Videos that a kill ended between their start and their reward.
-    bool hasHeldAStore = false;
-    Note<2048> errors;    ///< Those that no step caused.
-    Note<4096> fault;     ///< Why a run could not go on, or what the look after the sequence found.
+    int presses = 0;     ///< Of Redeem, on a card that the player could afford then.
+    int unrewarded = 0;  ///< Videos that a kill ended between their start and their reward.
+    bool hasHeldAStore = false, hasHeardAnOddAnswer = false;
+    Note<2048> errors;  ///< Those that no step caused.
+    Note<4096> fault;   ///< Why a run could not go on, or what the look after the sequence found.
     int counted = 0, credited = 0, orders = 0;
     double spent = 0, ordered = 0;
     bool keepsAMessage = false;
@@ -209,7 +210,11 @@ struct KillBefore : Step {
     }
 
     void show(std::ostream& out) const override {
-        out << "kill the game before its " << write << (write == 1 ? "st" : write == 2 ? "nd" : write == 3 ? "rd" : "th")
+        out << "kill the game before its " << write
+            << (write == 1   ? "st"
+                : write == 2 ? "nd"
+                : write == 3 ? "rd"
+                             : "th")
             << " write from here, and start it again";
     }
 };
@@ -229,7 +234,9 @@ struct LogInAs : Step {
         return true;
     }
 
-    void show(std::ostream& out) const override { out << "log in as the " << (isSecond ? "second" : "first") << " player"; }
+    void show(std::ostream& out) const override {
+        out << "log in as the " << (isSecond ? "second" : "first") << " player";
+    }
 };
 
 struct HoldStore : Step {
@@ -258,9 +265,37 @@ struct HoldStore : Step {
     static inline int heldFor = 0;
 };
 
-/// A store that another program holds makes the game and the local server say that they could not save.
+struct OddAnswer : Step {
+    struct Oddity {
+        const char *place, *shown;
+        Json value;
+    };
+    static inline const Oddity oddities[] = {
+        {"/data/order/cost", "\"cost\" \"2,000\"", "2,000"},
+        {"/data/order/cost", "\"cost\" 1e30", 1e30},
+        {"/data/order/cost", "\"cost\" -1,000,000", -1'000'000},
+        {"/data/order/currency", "\"currency\" \"ac2\"", "ac2"},
+    };
+    int oddity = *rc::gen::inRange(0, int(std::size(oddities)));
+
+    bool play(support::WholeGame& game) const override {
+        sequence->hasHeardAnOddAnswer = true;
+        const Oddity& odd = oddities[oddity];
+        game.server().gateway.alterAnswer(orderType, odd.place, odd.value);
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "the server answers the next order with " << oddities[oddity].shown;
+    }
+};
+
+/// A store that another program holds makes the game and the local server say that they could not save, and a quit
+/// while it is held loses what was not saved. The game may tell of an odd answer as it likes.
 bool isCausedBySteps(std::string_view line) {
-    return sequence->hasHeldAStore && line.find("database is locked") != line.npos;
+    const bool isOfAHeldStore =
+        line.find("database is locked") != line.npos || line.find("could not be saved") != line.npos;
+    return (sequence->hasHeldAStore && isOfAHeldStore) || sequence->hasHeardAnOddAnswer;
 }
 
 void listenForErrors() {
@@ -384,12 +419,28 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
     fault(seen.counted < seen.credited || seen.counted > seen.credited + seen.unrewarded,
           fmt::format("the server counts {} videos, and the device credits {} ({} ended by a kill before their reward)",
                       seen.counted, seen.credited, seen.unrewarded));
-    fault(seen.ordered != seen.spent, fmt::format("the server holds {} orders worth {} diamonds, and the device paid {}",
-                                                  seen.orders, seen.ordered, seen.spent));
+    fault(seen.ordered != seen.spent,
+          fmt::format("the server holds {} orders worth {} diamonds, and the device paid {}", seen.orders, seen.ordered,
+                      seen.spent));
     fault(seen.orders > seen.presses,
           fmt::format("the server holds {} orders, for {} presses of Redeem", seen.orders, seen.presses));
     fault(!seen.errors.view().empty(), fmt::format("errors that no step caused:\n{}", seen.errors.view()));
     return faults;
+}
+
+/// The steps that play the game come more often than those that only set up a mishap for them.
+rc::Gen<Steps::value_type> pickAStep(const Model& model) {
+    using rc::state::gen::execOneOfWithArgs;
+    return rc::gen::weightedOneOf<Steps::value_type>({
+        {4, execOneOfWithArgs<WatchVideos>()(model)},
+        {3, execOneOfWithArgs<Redeem>()(model)},
+        {3, execOneOfWithArgs<Cut>()(model)},
+        {3, execOneOfWithArgs<LogInAs>()(model)},
+        {3, execOneOfWithArgs<KillBefore>()(model)},
+        {1, execOneOfWithArgs<Restart>()(model)},
+        {1, execOneOfWithArgs<HoldStore>()(model)},
+        {1, execOneOfWithArgs<OddAnswer>()(model)},
+    });
 }
 
 }  // namespace
@@ -412,14 +463,14 @@ std::string explore(int count, std::uint64_t seed) {
 
     int sequences = 0, steps = 0;
     const auto property = [&] {
-        const Steps played = *rc::state::gen::commands(
-            Model{},
-            rc::state::gen::execOneOfWithArgs<WatchVideos, Redeem, Cut, KillBefore, Restart, LogInAs, HoldStore>());
+        const Steps played = *rc::state::gen::commands(Model{}, pickAStep);
         ++sequences;
         steps += int(played.size());
         const std::string faults = playAndLook(prepared.path(), played);
         if (!faults.empty()) RC_FAIL(faults);
     };
+    // The library's own configuration tells of the same seed, and can be given a failure's value to play it again.
+    setenv("RC_PARAMS", fmt::format("seed={}", seed).c_str(), 0);
     const rc::detail::TestParams params{.seed = seed, .maxSuccess = count, .maxSize = 24};
     const auto result = rc::detail::checkTestable(property, rc::detail::TestMetadata{"explore", "explore"}, params);
     std::ostringstream report;
