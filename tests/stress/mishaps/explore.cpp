@@ -310,6 +310,7 @@ void listenForErrors() {
 void runGame(const fs::path& folder, const std::function<void(support::WholeGame&)>& body) {
     // What goes wrong is told in the sequence's fault, once it has been shrunk.
     require(std::freopen("/dev/null", "w", stderr) != nullptr, "the errors cannot be silenced");
+    setenv("TMPDIR", (folder.parent_path() / "tmp").c_str(), 1);
     engine::clock::simulate(sequence->millis);
     engine::chance() = engine::Generator(sequence->next + 7);
     watchWrites(sequence->writes);
@@ -373,8 +374,11 @@ void look(const fs::path& folder) {
 /// Plays the steps on a copy of the prepared folder, starting the game again after each kill, and returns what the
 /// look after them found wrong.
 std::string playAndLook(const fs::path& prepared, const Steps& steps) {
-    const drive::ScratchFolder folder;
-    fs::copy(prepared, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // A killed game leaves its own scratch folders behind, so they are made in this one.
+    const drive::ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "data";
+    fs::copy(prepared, folder, fs::copy_options::recursive);
+    fs::create_directory(scratch.path() / "tmp");
     const Note<32> firstPlayer = sequence->firstPlayer;
     *sequence = {.millis = support::startMillis + 60'000, .firstPlayer = firstPlayer};
 
@@ -395,7 +399,7 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
         return false;
     };
     while (sequence->next < std::ssize(steps)) {
-        if (!runs([&] { playFrom(folder.path(), steps); })) {
+        if (!runs([&] { playFrom(folder, steps); })) {
             return fmt::format("step {} could not be played ({}): {}", sequence->next + 1, ending,
                                sequence->fault.view());
         }
@@ -404,7 +408,7 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
     bool hasLooked = false;
     while (!hasLooked) {
         const int killsBefore = sequence->writes.killBefore;
-        if (!runs([&] { look(folder.path()); })) {
+        if (!runs([&] { look(folder); })) {
             return fmt::format("the look after the steps failed ({}): {}", ending, sequence->fault.view());
         }
         hasLooked = killsBefore == 0 || sequence->writes.killBefore != 0;
