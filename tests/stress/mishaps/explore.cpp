@@ -2,9 +2,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <ranges>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
 #include <sys/mman.h>
@@ -432,24 +434,45 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
     return faults;
 }
 
-/// The steps that play the game come more often than those that only set up a mishap for them.
-rc::Gen<Steps::value_type> pickAStep(const Model& model) {
+/// The kinds of step, by the names that `--only` takes.
+const char* const kinds[] = {"videos", "redeem", "cuts", "players", "kills", "restarts", "stores", "answers"};
+
+/// The steps that play the game come more often than those that only set up a mishap for them. A kind left out has no
+/// weight.
+rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>& isTaken) {
     using rc::state::gen::execOneOfWithArgs;
+    const auto weight = [&](const char* kind, std::size_t weight) {
+        return isTaken[std::ranges::find(kinds, std::string_view(kind)) - std::begin(kinds)] ? weight : 0;
+    };
     return rc::gen::weightedOneOf<Steps::value_type>({
-        {4, execOneOfWithArgs<WatchVideos>()(model)},
-        {3, execOneOfWithArgs<Redeem>()(model)},
-        {3, execOneOfWithArgs<Cut>()(model)},
-        {3, execOneOfWithArgs<LogInAs>()(model)},
-        {3, execOneOfWithArgs<KillBefore>()(model)},
-        {1, execOneOfWithArgs<Restart>()(model)},
-        {1, execOneOfWithArgs<HoldStore>()(model)},
-        {1, execOneOfWithArgs<OddAnswer>()(model)},
+        {weight("videos", 4), execOneOfWithArgs<WatchVideos>()(model)},
+        {weight("redeem", 3), execOneOfWithArgs<Redeem>()(model)},
+        {weight("cuts", 3), execOneOfWithArgs<Cut>()(model)},
+        {weight("players", 3), execOneOfWithArgs<LogInAs>()(model)},
+        {weight("kills", 3), execOneOfWithArgs<KillBefore>()(model)},
+        {weight("restarts", 1), execOneOfWithArgs<Restart>()(model)},
+        {weight("stores", 1), execOneOfWithArgs<HoldStore>()(model)},
+        {weight("answers", 1), execOneOfWithArgs<OddAnswer>()(model)},
     });
+}
+
+/// Which kinds the list names, with every kind for an empty list.
+std::vector<bool> takenKinds(std::string_view list) {
+    std::vector<bool> isTaken(std::size(kinds), list.empty());
+    for (const auto part : std::views::split(list, ',')) {
+        const std::string_view name(part.begin(), part.end());
+        const auto kind = std::ranges::find(kinds, name);
+        require(kind != std::end(kinds),
+                fmt::format("there is no kind of step \"{}\": {}", name, fmt::join(kinds, ", ")));
+        isTaken[kind - std::begin(kinds)] = true;
+    }
+    return isTaken;
 }
 
 }  // namespace
 
-std::string explore(int count, std::uint64_t seed) {
+std::string explore(int count, std::uint64_t seed, std::string_view only) {
+    const std::vector<bool> isTaken = takenKinds(only);
     void* shared = mmap(nullptr, sizeof(Sequence), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     require(shared != MAP_FAILED, "no memory can be shared");
     sequence = new (shared) Sequence;
@@ -467,7 +490,8 @@ std::string explore(int count, std::uint64_t seed) {
 
     int sequences = 0, steps = 0;
     const auto property = [&] {
-        const Steps played = *rc::state::gen::commands(Model{}, pickAStep);
+        const Steps played =
+            *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, isTaken); });
         ++sequences;
         steps += int(played.size());
         const std::string faults = playAndLook(prepared.path(), played);

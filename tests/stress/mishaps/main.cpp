@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     using Text = const std::string&;
     int kills = 0, drops = 0, strangers = 0, sequences = 0, seed = 1;
     bool everyWrite = false;
+    std::string only;
     const auto into = [](int& number) {
         return [&number](Text value) {
             try {
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
          [&](Text) { everyWrite = true; }},
         {"--drops", "N", "Cut the connection that many times", into(drops)},
         {"--explore", "N", "Play that many random sequences of steps, and shrink any that fails", into(sequences)},
+        {"--only", "KINDS", "Explore with only these kinds of step, such as videos,kills",
+         [&](Text value) { only = value; }},
         {"--strangers", "SECONDS", "Crowd the local server's port for that long, in real time", into(strangers)},
         {"--seed", "N", "Chooses the moments (default: 1)", into(seed)},
     };
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
             // Kills come first: each of their runs is a copy of this process, and needs the game's static state fresh.
             if (kills > 0) std::cerr << mishaps::kills(kills, seed) << '\n';
             if (everyWrite) std::cerr << mishaps::everyWrite() << '\n';
-            if (sequences > 0) std::cerr << mishaps::explore(sequences, seed) << '\n';
+            if (sequences > 0) std::cerr << mishaps::explore(sequences, seed, only) << '\n';
             if (drops > 0) std::cerr << mishaps::drops(drops, seed) << '\n';
             if (strangers > 0) std::cerr << mishaps::strangers(strangers) << '\n';
             return EXIT_SUCCESS;

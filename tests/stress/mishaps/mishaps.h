@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 /// Each plays the whole game through one kind of mishap, and returns its figures or raises at the first loss.
 namespace mishaps {
@@ -21,8 +22,9 @@ std::string drops(int count, std::uint64_t seed);
 std::string strangers(int seconds);
 
 /// Plays random sequences of videos, orders, kills, cuts, held stores and a second player, and shrinks any that loses
-/// or doubles an order or a video to its shortest form, which it raises with.
-std::string explore(int count, std::uint64_t seed);
+/// or doubles an order or a video to its shortest form, which it raises with. `only` lists the kinds of step to take,
+/// such as "videos,kills"; all of them when it is empty.
+std::string explore(int count, std::uint64_t seed, std::string_view only = {});
 
 /// The writes that reach the device's and the local server's stores, in memory that outlives each run.
 struct Writes {
