@@ -115,13 +115,14 @@ void logInAgain(support::WholeGame& game, const std::string& uid) {
 }
 
 struct WatchVideos : Step {
-    int count = *rc::gen::inRange(1, 21);
+    int count = *rc::gen::inRange(1, 24);
     bool whileTheLoginWaits = *rc::gen::arbitrary<bool>();
 
     bool play(support::WholeGame& game) const override {
-        if (whileTheLoginWaits && isLoggedIn()) {
+        // Until the game starts again.
+        if (whileTheLoginWaits && !std::exchange(isWaitingRun, true)) {
             game.server().gateway.delayNextLogin(3600);
-            game.server().gateway.dropConnections();
+            if (isLoggedIn()) game.server().gateway.dropConnections();
             (void)drive::waitUntil([] { return !isLoggedIn(); }, 2);
         }
         for (int video = 0; video < count && watchOne(); ++video) {
@@ -129,6 +130,8 @@ struct WatchVideos : Step {
         tapIfVisible("Close");
         return true;
     }
+
+    static inline bool isWaitingRun = false;
 
     /// On the first skin that videos unlock and that is still locked. An answer to an earlier step may open a panel
     /// over the shop, which then opens again.
@@ -204,7 +207,7 @@ struct Cut : Step {
 };
 
 struct KillBefore : Step {
-    int write = *rc::gen::inRange(1, 61);
+    int write = *rc::gen::inRange(1, 41);
 
     bool play(support::WholeGame&) const override {
         sequence->writes.killBefore = sequence->writes.commits + write;
