@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/value_store.h"
 #include "net/protocol_code.h"
 #include "support/frames.h"
-#include "support/held_store.h"
 
 namespace {
 
@@ -46,6 +46,22 @@ Json videoReport(const std::string& seq) {
     return {
         {"type", "C2S_ad202202_event"}, {"data", {{"type", "video"}, {"requestCnt", 1}, {"cuttime", 0}}}, {"seq", seq}};
 }
+
+/// Another program that holds the store's file locked against writing while it lives.
+class Lock {
+public:
+    explicit Lock(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        EXPECT_EQ(sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ~Lock() {
+        sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(database_);
+    }
+
+private:
+    sqlite3* database_ = nullptr;
+};
 
 struct GameServer : testing::Test {
     drive::ScratchFolder folder;
@@ -217,7 +233,7 @@ TEST_F(GameServer, AnswersAChangeThatTheStoreDidNotTakeAsToBeSentAgainAndTakesIt
     std::vector<Json> before;
     for (const OnceOnly& change : changes) before.push_back(change.effect(game->player("ada")));
     {
-        const support::HeldStore held(folder.path() / "server.db");
+        const Lock lock(folder.path() / "server.db");
         for (int time = 0; time < 2; ++time) {
             for (std::size_t at = 0; at < std::size(changes); ++at) {
                 const Json answer = game->serve("ada", changes[at].message);
