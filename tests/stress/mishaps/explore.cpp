@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -348,6 +349,16 @@ void playFrom(const fs::path& folder, const Steps& steps) {
     });
 }
 
+/// Whether the connection has a message of that player still to send or to hear answered. Those of another player
+/// may wait for their own.
+bool sendsFor(const std::string& uid) {
+    return std::ranges::any_of(NetWorkCtrl::Instance().msgBuffer, [&](const auto& kept) {
+        const Json message = Json::parse(kept.second);
+        const std::string named = message.contains("data") ? message["data"].value("uid", "") : "";
+        return named.empty() || named == uid;
+    });
+}
+
 /// Once every player has logged in, and all that was kept has gone out.
 void look(const fs::path& folder) {
     runGame(folder, [](support::WholeGame& game) {
@@ -357,7 +368,8 @@ void look(const fs::path& folder) {
         if (sequence->isSecondPlayerSeen) players.push_back(secondPlayer);
         for (const std::string& uid : players) {
             if (OtherData::getUid() != uid) logInAgain(game, uid);
-            require(support::settles(60), "the game did not settle as player " + uid);
+            require(support::runUntil([&] { return isLoggedIn() && !sendsFor(uid); }, 60),
+                    "the game did not settle as player " + uid);
             drive::wait(2);
         }
         for (const std::string& uid : players) {
