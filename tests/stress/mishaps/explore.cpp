@@ -58,7 +58,8 @@ struct Note {
 /// One sequence as it is played, in memory that outlives each run of the game.
 struct Sequence {
     Writes writes;
-    int next = 0;  ///< The step that the next run plays first.
+    int next = 0;                ///< The step that the next run plays first.
+    int killAtTheNextStart = 0;  ///< Before that write from the next start of the game on.
     std::int64_t millis = support::startMillis;
     Note<32> firstPlayer;
     bool isSecondPlayerSeen = false;
@@ -209,19 +210,25 @@ struct Cut : Step {
 
 struct KillBefore : Step {
     int write = *rc::gen::inRange(1, 41);
+    /// Counted from the next start of the game, when what was kept goes out, and not from here.
+    bool isAtTheNextStart = *rc::gen::arbitrary<bool>();
 
     bool play(support::WholeGame&) const override {
-        sequence->writes.killBefore = sequence->writes.commits + write;
+        if (isAtTheNextStart) {
+            sequence->killAtTheNextStart = write;
+        } else {
+            sequence->writes.killBefore = sequence->writes.commits + write;
+        }
         return true;
     }
 
     void show(std::ostream& out) const override {
-        out << "kill the game before its " << write
-            << (write == 1   ? "st"
-                : write == 2 ? "nd"
-                : write == 3 ? "rd"
-                             : "th")
-            << " write from here, and start it again";
+        const char* ordinal = write % 10 == 1 && write != 11   ? "st"
+                              : write % 10 == 2 && write != 12 ? "nd"
+                              : write % 10 == 3 && write != 13 ? "rd"
+                                                               : "th";
+        out << "kill the game before its " << write << ordinal << " write "
+            << (isAtTheNextStart ? "from its next start" : "from here") << ", and start it again";
     }
 };
 
@@ -320,6 +327,9 @@ void runGame(const fs::path& folder, const std::function<void(support::WholeGame
     engine::clock::simulate(sequence->millis);
     engine::chance() = engine::Generator(sequence->next + 7);
     watchWrites(sequence->writes);
+    if (const int write = std::exchange(sequence->killAtTheNextStart, 0)) {
+        sequence->writes.killBefore = sequence->writes.commits + write;
+    }
     listenForErrors();
     HoldStore::folder = folder;
     app::Options options;
