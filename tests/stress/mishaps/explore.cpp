@@ -411,34 +411,33 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
 
     // Each run is a process of its own, as the game's static state must be fresh. A kill before its write ends the
     // step that it falls in, and the next run goes on from the step after.
-    std::string ending;
-    const auto runs = [&](const std::function<void()>& run) {
-        const int status = inOwnProcess(run);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    enum Ending { Ended, Killed, Failed };
+    std::string failure;
+    const auto run = [&](const std::function<void()>& body) {
+        const int status = inOwnProcess(body);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended;
         if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && sequence->writes.killBefore > 0) {
             sequence->writes.killBefore = 0;
             sequence->millis += 60'000;
             if (sequence->next < std::ssize(steps)) ++sequence->next;
-            return true;
+            return Killed;
         }
-        ending = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
-                                     : fmt::format("exit status {}", WEXITSTATUS(status));
-        return false;
+        failure = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
+                                      : fmt::format("exit status {}", WEXITSTATUS(status));
+        return Failed;
     };
     while (sequence->next < std::ssize(steps)) {
-        if (!runs([&] { playFrom(folder, steps); })) {
-            return fmt::format("step {} could not be played ({}): {}", sequence->next + 1, ending,
+        if (run([&] { playFrom(folder, steps); }) == Failed) {
+            return fmt::format("step {} could not be played ({}): {}", sequence->next + 1, failure,
                                sequence->fault.view());
         }
     }
-    // The look too may be killed: a kill armed near the end falls among its writes.
-    bool hasLooked = false;
-    while (!hasLooked) {
-        const int killsBefore = sequence->writes.killBefore;
-        if (!runs([&] { look(folder); })) {
-            return fmt::format("the look after the steps failed ({}): {}", ending, sequence->fault.view());
+    // The look too may be killed, by a kill armed near the end, and then looks again.
+    for (Ending ending = Killed; ending != Ended;) {
+        ending = run([&] { look(folder); });
+        if (ending == Failed) {
+            return fmt::format("the look after the steps failed ({}): {}", failure, sequence->fault.view());
         }
-        hasLooked = killsBefore == 0 || sequence->writes.killBefore != 0;
     }
 
     std::string faults;
