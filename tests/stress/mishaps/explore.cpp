@@ -74,6 +74,10 @@ struct Sequence {
 };
 Sequence* sequence = nullptr;
 
+/// A whole number from `low` up to but not including `high`, drawn from the whole range whatever the size of the
+/// sequence, which only its length follows. It shrinks towards `low`.
+int anyOf(int low, int high) { return *rc::gen::resize(rc::kNominalSize, rc::gen::inRange(low, high)); }
+
 /// The steps need nothing of each other to be chosen, so that any of them can be shrunk away.
 struct Model {};
 struct Step : rc::state::Command<Model, support::WholeGame> {
@@ -117,7 +121,7 @@ void logInAgain(support::WholeGame& game, const std::string& uid) {
 }
 
 struct WatchVideos : Step {
-    int count = *rc::gen::inRange(1, 24);
+    int count = anyOf(1, 24);
     bool whileTheLoginWaits = *rc::gen::arbitrary<bool>();
 
     bool play(support::WholeGame& game) const override {
@@ -209,7 +213,7 @@ struct Cut : Step {
 };
 
 struct KillBefore : Step {
-    int write = *rc::gen::inRange(1, 41);
+    int write = anyOf(1, 41);
     /// Counted from the next start of the game, when what was kept goes out, and not from here.
     bool isAtTheNextStart = *rc::gen::arbitrary<bool>();
 
@@ -254,7 +258,7 @@ struct LogInAs : Step {
 
 struct HoldStore : Step {
     bool isTheServers = *rc::gen::arbitrary<bool>();
-    int steps = *rc::gen::inRange(1, 4);
+    int steps = anyOf(1, 4);
 
     bool play(support::WholeGame&) const override {
         sequence->hasHeldAStore = true;
@@ -289,7 +293,7 @@ struct OddAnswer : Step {
         {"/data/order/cost", "\"cost\" -1,000,000", -1'000'000},
         {"/data/order/currency", "\"currency\" \"ac2\"", "ac2"},
     };
-    int oddity = *rc::gen::inRange(0, int(std::size(oddities)));
+    int oddity = anyOf(0, int(std::size(oddities)));
 
     bool play(support::WholeGame& game) const override {
         sequence->hasHeardAnOddAnswer = true;
