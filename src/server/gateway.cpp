@@ -78,7 +78,11 @@ void Gateway::onText(Listener::Peer peer, const std::string& text) {
 
 void Gateway::onRequest(Listener::Peer peer, const std::string& frame) try {
     const Json envelope = openEnvelope(frame);
-    const Json answer = {{"status", "200"}, {"body", serve(sessions_.at(peer), envelope)}};
+    Json answer = {{"status", "200"}, {"body", serve(sessions_.at(peer), envelope)}};
+    if (alterAt_ && envelope["body"]["type"] == alterAt_->messageType) {
+        answer["body"][Json::json_pointer(alterAt_->place)] = alterAt_->value;
+        alterAt_.reset();
+    }
     if (dropAt_ && (dropAt_->empty() || envelope["body"]["type"] == *dropAt_)) {
         dropAt_.reset();
         sessions_.erase(peer);

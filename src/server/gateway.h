@@ -34,6 +34,11 @@ public:
     void dropBeforeAnswering(std::string messageType = {}) { dropAt_ = std::move(messageType); }
     /// The next message of that type is served, but its answer is lost on the way; the connection stays up.
     void loseAnswer(std::string messageType) { loseAt_ = std::move(messageType); }
+    /// The next answer to a message of that type has the value at that place in its body, as a remote server of another
+    /// version might answer. The place is a JSON pointer, such as "/data/order/cost".
+    void alterAnswer(std::string messageType, std::string place, Json value) {
+        alterAt_ = {std::move(messageType), std::move(place), std::move(value)};
+    }
     /// Tells every client to stay away for that long.
     void orderPause(int seconds);
     /// The next login is not let in: it is answered "RELOGIN MUST DELAY", to come back after that many seconds.
@@ -54,7 +59,13 @@ private:
     Credentials credentials_;
     GameServer& game_;
     std::map<Listener::Peer, Session> sessions_;
+    struct Alteration {
+        std::string messageType, place;
+        Json value;
+    };
+
     std::optional<std::string> dropAt_, loseAt_;
+    std::optional<Alteration> alterAt_;
     std::optional<std::int64_t> loginDelay_;
     Listener listener_;
 };

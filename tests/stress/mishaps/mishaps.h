@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 /// Each plays the whole game through one kind of mishap, and returns its figures or raises at the first loss.
 namespace mishaps {
@@ -21,6 +22,24 @@ std::string drops(int count, std::uint64_t seed);
 /// Raises when a login takes longer than the game's own retry time. The figures are the sockets found, the login times
 /// and the game's memory, descriptors and frame pace.
 std::string strangers(int seconds);
+
+/// Plays random sequences of videos, orders, kills, cuts, held stores and a second player, and shrinks any that loses
+/// or doubles an order or a video to its shortest form, which it raises with. `only` lists the kinds of step to take,
+/// such as "videos,kills"; all of them when it is empty.
+std::string explore(int count, std::uint64_t seed, std::string_view only = {});
+
+/// The writes that reach the device's and the local server's stores, in memory that outlives each run.
+struct Writes {
+    int commits = 0;
+    int killBefore = 0;  ///< The process is killed just before that write; never when it is 0.
+};
+/// From here on, in this process, counts each write into `writes`.
+void watchWrites(Writes& writes);
+
+/// From the start scene: takes a new player past the guides, with an account name and that many diamonds.
+void setUpPlayer(double diamonds);
+/// The videos that the shop has credited towards its skins.
+int creditedVideos();
 
 /// Runs the body in a copy of this process, and returns how that ended, as `waitpid` tells it.
 int inOwnProcess(const std::function<void()>& body);

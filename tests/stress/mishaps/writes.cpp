@@ -42,13 +42,14 @@ constexpr double diamonds = 5000, price = 2000;
 
 /// In memory that outlives each run.
 struct Tally {
-    int commits = 0, killBefore = 0;
+    Writes writes;
     double diamonds = 0;
     int orders = 0, videos = 0, credited = 0;
     int creditedBefore = 0;  ///< By the shop's records, when the player was set up.
     bool keepsAMessage = false, isRedeemBlocked = false, loggedErrors = false;
 };
 Tally* tally = nullptr;
+Writes* counted = nullptr;
 
 using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
 Pwrite realPwrite = nullptr, realPwrite64 = nullptr;
@@ -62,10 +63,10 @@ bool isLog(int descriptor) {
 void countWrite(int descriptor, const void* bytes, size_t size) {
     constexpr size_t frameHeader = 24;
     if (!isLog(descriptor)) return;
-    if (tally->killBefore == tally->commits + 1) raise(SIGKILL);
+    if (counted->killBefore == counted->commits + 1) raise(SIGKILL);
     std::uint32_t sizeAfter = 0;
     if (size == frameHeader) std::memcpy(&sizeAfter, static_cast<const char*>(bytes) + 4, sizeof sizeAfter);
-    tally->commits += sizeAfter != 0;
+    counted->commits += sizeAfter != 0;
 }
 
 ssize_t countedPwrite(int descriptor, const void* bytes, size_t size, off_t at) {
@@ -78,25 +79,17 @@ ssize_t countedPwrite64(int descriptor, const void* bytes, size_t size, off_t at
     return realPwrite64(descriptor, bytes, size, at);
 }
 
+}  // namespace
+
 /// SQLite lets its calls to the system be replaced, so the game's stores are watched as they are.
-void watchWrites() {
+void watchWrites(Writes& writes) {
+    counted = &writes;
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     realPwrite = reinterpret_cast<Pwrite>(files->xGetSystemCall(files, "pwrite"));
     realPwrite64 = reinterpret_cast<Pwrite>(files->xGetSystemCall(files, "pwrite64"));
     require(realPwrite || realPwrite64, "SQLite writes in a way that cannot be watched");
     if (realPwrite) files->xSetSystemCall(files, "pwrite", reinterpret_cast<sqlite3_syscall_ptr>(countedPwrite));
     if (realPwrite64) files->xSetSystemCall(files, "pwrite64", reinterpret_cast<sqlite3_syscall_ptr>(countedPwrite64));
-}
-
-/// Each run on a folder starts later than the one before, as after a restart.
-void playOn(const fs::path& folder, int run, const std::function<void(support::WholeGame&)>& play) {
-    engine::clock::simulate(support::startMillis + run * 60'000);
-    engine::chance() = engine::Generator(7);
-    watchWrites();
-    app::Options options;
-    options.dataFolder = folder;
-    support::WholeGame game(options);
-    play(game);
 }
 
 int creditedVideos() {
@@ -109,8 +102,7 @@ int creditedVideos() {
     return progress;
 }
 
-/// A player past the guides, with an account name and the diamonds for the cheapest card.
-void prepare(support::WholeGame&) {
+void setUpPlayer(double diamonds) {
     drive::until("SelectGamePanel");
     for (const char* button : {"scrollContent/101", "m_BtnConfirm", "btnSubmitLaterClick", "OpenTaskList",
                                "backBtnClick", "CloseLastView"}) {
@@ -120,6 +112,24 @@ void prepare(support::WholeGame&) {
     GameData::Info["userName"] = "Vega";
     RedeemAward::updateDiamondNum(diamonds);
     require(support::settles(), "the player was not set up");
+}
+
+namespace {
+
+/// Each run on a folder starts later than the one before, as after a restart.
+void playOn(const fs::path& folder, int run, const std::function<void(support::WholeGame&)>& play) {
+    engine::clock::simulate(support::startMillis + run * 60'000);
+    engine::chance() = engine::Generator(7);
+    watchWrites(tally->writes);
+    app::Options options;
+    options.dataFolder = folder;
+    support::WholeGame game(options);
+    play(game);
+}
+
+/// A player past the guides, with the diamonds for the cheapest card.
+void prepare(support::WholeGame&) {
+    setUpPlayer(diamonds);
     tally->creditedBefore = creditedVideos();
 }
 
@@ -187,9 +197,9 @@ std::string everyWrite(const char* name, const fs::path& base, const std::functi
     const auto runOnCopy = [&](int killBefore) {
         const drive::ScratchFolder folder;
         fs::copy(base, folder.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        *tally = {.killBefore = killBefore, .creditedBefore = tally->creditedBefore};
+        *tally = {.writes = {.killBefore = killBefore}, .creditedBefore = tally->creditedBefore};
         const int status = inOwnProcess([&] { playOn(folder.path(), 1, play); });
-        const int commits = tally->commits;
+        const int commits = tally->writes.commits;
         if (killBefore > 0) {
             require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
                     fmt::format("{}: the run ended before write {}", name, killBefore));
@@ -197,7 +207,7 @@ std::string everyWrite(const char* name, const fs::path& base, const std::functi
             require(WIFEXITED(status) && WEXITSTATUS(status) == 0,
                     fmt::format("{}: a run without a kill failed", name));
         }
-        tally->killBefore = 0;
+        tally->writes.killBefore = 0;
         require(inOwnProcess([&] { playOn(folder.path(), 2, look); }) == 0,
                 fmt::format("{}: the restart after a kill before write {} failed", name, killBefore));
         return commits;

@@ -1,0 +1,539 @@
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <ranges>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include "core/global.h"
+#include "core/local_save.h"
+#include "data/other_data.h"
+#include "data/redeem/pending_order.h"
+#include "data/redeem_award.h"
+#include "drive/hands.h"
+#include "drive/scratch_folder.h"
+#include "drive/sight.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "net/network_ctrl.h"
+#include "server/local_server.h"
+#include "shell/root_controller.h"
+#include "stress/mishaps/mishaps.h"
+#include "support/connection.h"
+#include "support/frames.h"
+#include "support/held_store.h"
+#include "support/whole_game.h"
+
+namespace mishaps {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double diamonds = 9000;
+constexpr const char* videoReport = "C2S_ad202202_event";
+constexpr const char* orderType = "C2S_202202_duihuan";
+const char* const secondPlayer = "5ec0d0a11ce0b0b2";
+
+/// A fixed-size text in memory that outlives each run.
+template <std::size_t size>
+struct Note {
+    char text[size] = {};
+
+    void add(std::string_view line) {
+        const std::size_t used = std::strlen(text), room = size - 1 - used;
+        std::memcpy(text + used, line.data(), std::min(room, line.size()));
+    }
+    std::string_view view() const { return text; }
+};
+
+/// One sequence as it is played, in memory that outlives each run of the game.
+struct Sequence {
+    Writes writes;
+    int next = 0;                ///< The step that the next run plays first.
+    int killAtTheNextStart = 0;  ///< Before that write from the next start of the game on.
+    std::int64_t millis = support::startMillis;
+    Note<32> firstPlayer;
+    bool isSecondPlayerSeen = false;
+    int presses = 0;     ///< Of Redeem, on a card that the player could afford then.
+    int unrewarded = 0;  ///< Videos that a kill ended between their start and their reward.
+    bool hasHeldAStore = false, hasHeardAnOddAnswer = false;
+    Note<2048> errors;  ///< Those that no step caused.
+    Note<4096> fault;   ///< Why a run could not go on, or what the look after the sequence found.
+    int counted = 0, credited = 0, orders = 0;
+    double spent = 0, ordered = 0;
+    bool keepsAMessage = false;
+};
+Sequence* sequence = nullptr;
+
+/// A whole number from `low` up to but not including `high`, drawn from the whole range whatever the size of the
+/// sequence, which only its length follows. It shrinks towards `low`.
+int anyOf(int low, int high) { return *rc::gen::resize(rc::kNominalSize, rc::gen::inRange(low, high)); }
+
+/// The steps need nothing of each other to be chosen, so that any of them can be shrunk away.
+struct Model {};
+struct Step : rc::state::Command<Model, support::WholeGame> {
+    /// Plays the step in the running game; false when the game is to end here and start again.
+    virtual bool play(support::WholeGame& game) const = 0;
+};
+using Steps = rc::state::Commands<rc::state::Command<Model, support::WholeGame>>;
+
+bool isLoggedIn() { return NetWorkCtrl::isNetValid(); }
+
+bool tapIfVisible(std::string_view name) {
+    if (!drive::isVisible(name)) return false;
+    drive::tap(name);
+    drive::wait(0.5);
+    return true;
+}
+
+bool isBusy() { return Global::MainCtr && Global::MainCtr->mLoading && Global::MainCtr->mLoading->isActiveInTree(); }
+
+/// Whatever an earlier step left open, as a step may end before an answer has come.
+void clearTheScreen() {
+    for (int round = 0; round < 4; ++round) {
+        (void)drive::waitUntil([] { return !isBusy(); }, 6);
+        bool isClear = true;
+        for (const char* close : {"RedeemSuccessPanel/main/CloseView", "RedeemPanel/main/CloseView", "backBtnClick"}) {
+            isClear &= !tapIfVisible(close);
+        }
+        if (isClear) return;
+    }
+}
+
+/// Cuts the connection, so that the game logs in again as whoever it now takes itself for.
+void logInAgain(support::WholeGame& game, const std::string& uid) {
+    OtherData::updateUid(uid);
+    if (isLoggedIn()) {
+        game.server().gateway.dropConnections();
+        (void)drive::waitUntil([] { return !isLoggedIn(); }, 2);
+    }
+    (void)drive::waitUntil(isLoggedIn, 12);
+    drive::wait(1);
+}
+
+struct WatchVideos : Step {
+    int count = anyOf(1, 24);
+    bool whileTheLoginWaits = *rc::gen::arbitrary<bool>();
+
+    bool play(support::WholeGame& game) const override {
+        // Until the game starts again.
+        if (whileTheLoginWaits && !std::exchange(isWaitingRun, true)) {
+            game.server().gateway.delayNextLogin(3600);
+            if (isLoggedIn()) game.server().gateway.dropConnections();
+            (void)drive::waitUntil([] { return !isLoggedIn(); }, 2);
+        }
+        for (int video = 0; video < count && watchOne(); ++video) {
+        }
+        tapIfVisible("Close");
+        return true;
+    }
+
+    static inline bool isWaitingRun = false;
+
+    /// On the first skin that videos unlock and that is still locked. An answer to an earlier step may open a panel
+    /// over the shop, which then opens again.
+    static bool watchOne() {
+        for (const char* skin : {"Line2/SkinButton#2", "Line2/SkinButton#3"}) {
+            if (!drive::isVisible(skin)) {
+                tapIfVisible("Close");
+                clearTheScreen();
+                drive::tap("Button_Shop");
+                drive::wait(0.5);
+            }
+            drive::tap(skin);
+            drive::step();
+            if (!drive::isVisible("UnlockButton")) continue;
+            ++sequence->unrewarded;
+            drive::tap("UnlockButton");
+            drive::gone("AdOverlay");
+            drive::wait(0.5);
+            --sequence->unrewarded;
+            return true;
+        }
+        return false;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "watch " << count << " rewarded video" << (count == 1 ? "" : "s")
+            << (whileTheLoginWaits ? " while the login waits" : ", connected or not");
+    }
+};
+
+struct Redeem : Step {
+    bool isAffordable = *rc::gen::arbitrary<bool>();
+
+    /// Ends a second after the press, so that an answer may still be on its way.
+    bool play(support::WholeGame&) const override {
+        clearTheScreen();
+        drive::tap("Button_Apply");
+        drive::wait(1);
+        if (tapIfVisible(isAffordable ? "SmallCard" : "SmallCard#4") && drive::isVisible("redeemGame")) {
+            sequence->presses += RedeemAward::getCurrentDiamond() >= 2000;
+            drive::tap("redeemGame");
+            drive::wait(0.5);
+        }
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "press Redeem on the " << (isAffordable ? "2,000" : "20,000") << "-diamond card";
+    }
+};
+
+struct Cut : Step {
+    enum Moment { BeforeTheServerReads, AfterTheServerServes, BeforeTheGameReads };
+    Moment moment = *rc::gen::element(BeforeTheServerReads, AfterTheServerServes, BeforeTheGameReads);
+    bool isOfAnOrder = *rc::gen::arbitrary<bool>();
+
+    bool play(support::WholeGame& game) const override {
+        server::Gateway& gateway = game.server().gateway;
+        const char* type = isOfAnOrder ? orderType : videoReport;
+        if (moment == BeforeTheServerReads) gateway.dropConnections();
+        if (moment == AfterTheServerServes) gateway.dropBeforeAnswering(type);
+        if (moment == BeforeTheGameReads) gateway.loseAnswer(type);
+        drive::step();
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        const char* what = isOfAnOrder ? "order" : "video report";
+        if (moment == BeforeTheServerReads) out << "cut the connection now, before the server reads what is sent";
+        if (moment == AfterTheServerServes) out << "cut the connection once the server has served the next " << what;
+        if (moment == BeforeTheGameReads) out << "lose the answer to the next " << what << " before the game reads it";
+    }
+};
+
+struct KillBefore : Step {
+    int write = anyOf(1, 41);
+    /// Counted from the next start of the game, when what was kept goes out, and not from here.
+    bool isAtTheNextStart = *rc::gen::arbitrary<bool>();
+
+    bool play(support::WholeGame&) const override {
+        if (isAtTheNextStart) {
+            sequence->killAtTheNextStart = write;
+        } else {
+            sequence->writes.killBefore = sequence->writes.commits + write;
+        }
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        const char* ordinal = write % 10 == 1 && write != 11   ? "st"
+                              : write % 10 == 2 && write != 12 ? "nd"
+                              : write % 10 == 3 && write != 13 ? "rd"
+                                                               : "th";
+        out << "kill the game before its " << write << ordinal << " write "
+            << (isAtTheNextStart ? "from its next start" : "from here") << ", and start it again";
+    }
+};
+
+struct Restart : Step {
+    bool play(support::WholeGame&) const override { return false; }
+    void show(std::ostream& out) const override { out << "quit the game and start it again"; }
+};
+
+struct LogInAs : Step {
+    bool isSecond = *rc::gen::arbitrary<bool>();
+
+    bool play(support::WholeGame& game) const override {
+        sequence->isSecondPlayerSeen |= isSecond;
+        const std::string uid = isSecond ? secondPlayer : std::string(sequence->firstPlayer.view());
+        if (OtherData::getUid() != uid) logInAgain(game, uid);
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "log in as the " << (isSecond ? "second" : "first") << " player";
+    }
+};
+
+struct HoldStore : Step {
+    bool isTheServers = *rc::gen::arbitrary<bool>();
+    int steps = anyOf(1, 4);
+
+    bool play(support::WholeGame&) const override {
+        sequence->hasHeldAStore = true;
+        held.emplace(folder / (isTheServers ? "server.db" : "preferences.db"));
+        heldFor = steps + 1;
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "another program holds " << (isTheServers ? "server.db" : "preferences.db") << " through the next "
+            << steps << " step" << (steps == 1 ? "" : "s");
+    }
+
+    /// After each step of a run.
+    static void release() {
+        if (held && --heldFor == 0) held.reset();
+    }
+
+    static inline fs::path folder;
+    static inline std::optional<support::HeldStore> held;
+    static inline int heldFor = 0;
+};
+
+struct OddAnswer : Step {
+    struct Oddity {
+        const char *place, *shown;
+        Json value;
+    };
+    static inline const Oddity oddities[] = {
+        {"/data/order/cost", "\"cost\" \"2,000\"", "2,000"},
+        {"/data/order/cost", "\"cost\" 1e30", 1e30},
+        {"/data/order/cost", "\"cost\" -1,000,000", -1'000'000},
+        {"/data/order/currency", "\"currency\" \"ac2\"", "ac2"},
+    };
+    int oddity = anyOf(0, int(std::size(oddities)));
+
+    bool play(support::WholeGame& game) const override {
+        sequence->hasHeardAnOddAnswer = true;
+        const Oddity& odd = oddities[oddity];
+        game.server().gateway.alterAnswer(orderType, odd.place, odd.value);
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "the server answers the next order with " << oddities[oddity].shown;
+    }
+};
+
+/// A store that another program holds makes the game and the local server say that they could not save, and a quit
+/// while it is held loses what was not saved. The game may tell of an odd answer as it likes.
+bool isCausedBySteps(std::string_view line) {
+    const bool isOfAHeldStore =
+        line.find("database is locked") != line.npos || line.find("could not be saved") != line.npos;
+    return (sequence->hasHeldAStore && isOfAHeldStore) || sequence->hasHeardAnOddAnswer;
+}
+
+void listenForErrors() {
+    engine::log::listen([](engine::log::Level level, std::string_view line) {
+        if (level < engine::log::Level::Error || isCausedBySteps(line)) return;
+        sequence->errors.add(line);
+        sequence->errors.add("\n");
+    });
+}
+
+/// Starts the game on the folder, as after a restart, and runs the body; a raised error is noted as the fault.
+void runGame(const fs::path& folder, const std::function<void(support::WholeGame&)>& body) {
+    // What goes wrong is told in the sequence's fault, once it has been shrunk.
+    require(std::freopen("/dev/null", "w", stderr) != nullptr, "the errors cannot be silenced");
+    setenv("TMPDIR", (folder.parent_path() / "tmp").c_str(), 1);
+    engine::clock::simulate(sequence->millis);
+    engine::chance() = engine::Generator(sequence->next + 7);
+    watchWrites(sequence->writes);
+    if (const int write = std::exchange(sequence->killAtTheNextStart, 0)) {
+        sequence->writes.killBefore = sequence->writes.commits + write;
+    }
+    listenForErrors();
+    HoldStore::folder = folder;
+    app::Options options;
+    options.dataFolder = folder;
+    support::WholeGame game(options);
+    try {
+        game.enterMain();
+        drive::wait(1);
+        body(game);
+        sequence->millis = engine::clock::unixMillis();
+    } catch (const std::exception& error) {
+        sequence->fault.add(fmt::format("{}, with this in view:\n{}", error.what(), drive::visibleTree()));
+        throw;
+    }
+}
+
+void playFrom(const fs::path& folder, const Steps& steps) {
+    runGame(folder, [&](support::WholeGame& game) {
+        while (sequence->next < std::ssize(steps)) {
+            const auto& step = static_cast<const Step&>(*steps[sequence->next]);
+            const bool goesOn = step.play(game);
+            ++sequence->next;
+            HoldStore::release();
+            sequence->millis = engine::clock::unixMillis();
+            if (!goesOn) return;
+        }
+    });
+}
+
+/// Whether the connection has a message of that player still to send or to hear answered. Those of another player
+/// may wait for their own.
+bool sendsFor(const std::string& uid) {
+    return std::ranges::any_of(NetWorkCtrl::Instance().msgBuffer, [&](const auto& kept) {
+        const Json message = Json::parse(kept.second);
+        const std::string named = message.contains("data") ? message["data"].value("uid", "") : "";
+        return named.empty() || named == uid;
+    });
+}
+
+/// Once every player has logged in, and all that was kept has gone out.
+void look(const fs::path& folder) {
+    runGame(folder, [](support::WholeGame& game) {
+        sequence->counted = sequence->orders = 0;
+        sequence->ordered = 0;
+        std::vector<std::string> players{std::string(sequence->firstPlayer.view())};
+        if (sequence->isSecondPlayerSeen) players.push_back(secondPlayer);
+        for (const std::string& uid : players) {
+            if (OtherData::getUid() != uid) logInAgain(game, uid);
+            require(support::runUntil([&] { return isLoggedIn() && !sendsFor(uid); }, 60),
+                    "the game did not settle as player " + uid);
+            drive::wait(2);
+        }
+        for (const std::string& uid : players) {
+            const Json player = game.server().game.player(uid);
+            if (!player.is_object()) continue;
+            sequence->counted += player.value("video_cnt", 0);
+            for (const Json& order : player.value("orders", Json::array())) {
+                ++sequence->orders;
+                sequence->ordered += order["cost"].get<double>();
+            }
+        }
+        sequence->credited = creditedVideos();
+        sequence->spent = diamonds - RedeemAward::getCurrentDiamond();
+        sequence->keepsAMessage =
+            PrefManager::HasKey("pendingOrder") || PrefManager::HasKey("videoReports") || PendingOrder::isWaiting();
+    });
+}
+
+/// Plays the steps on a copy of the prepared folder, starting the game again after each kill, and returns what the
+/// look after them found wrong.
+std::string playAndLook(const fs::path& prepared, const Steps& steps) {
+    // A killed game leaves its own scratch folders behind, so they are made in this one.
+    const drive::ScratchFolder scratch;
+    const fs::path folder = scratch.path() / "data";
+    fs::copy(prepared, folder, fs::copy_options::recursive);
+    fs::create_directory(scratch.path() / "tmp");
+    const Note<32> firstPlayer = sequence->firstPlayer;
+    *sequence = {.millis = support::startMillis + 60'000, .firstPlayer = firstPlayer};
+
+    // Each run is a process of its own, as the game's static state must be fresh. A kill before its write ends the
+    // step that it falls in, and the next run goes on from the step after.
+    enum Ending { Ended, Killed, Failed };
+    std::string failure;
+    const auto run = [&](const std::function<void()>& body) {
+        const int status = inOwnProcess(body);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended;
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && sequence->writes.killBefore > 0) {
+            sequence->writes.killBefore = 0;
+            sequence->millis += 60'000;
+            if (sequence->next < std::ssize(steps)) ++sequence->next;
+            return Killed;
+        }
+        failure = WIFSIGNALED(status) ? fmt::format("signal {}", WTERMSIG(status))
+                                      : fmt::format("exit status {}", WEXITSTATUS(status));
+        return Failed;
+    };
+    while (sequence->next < std::ssize(steps)) {
+        if (run([&] { playFrom(folder, steps); }) == Failed) {
+            return fmt::format("step {} could not be played ({}): {}", sequence->next + 1, failure,
+                               sequence->fault.view());
+        }
+    }
+    // The look too may be killed, by a kill armed near the end, and then looks again.
+    for (Ending ending = Killed; ending != Ended;) {
+        ending = run([&] { look(folder); });
+        if (ending == Failed) {
+            return fmt::format("the look after the steps failed ({}): {}", failure, sequence->fault.view());
+        }
+    }
+
+    std::string faults;
+    const auto fault = [&](bool isFound, const std::string& what) {
+        if (isFound) faults += "\n  " + what;
+    };
+    const Sequence& seen = *sequence;
+    fault(seen.keepsAMessage, "a message stays kept after every player has logged in");
+    fault(seen.counted < seen.credited || seen.counted > seen.credited + seen.unrewarded,
+          fmt::format("the server counts {} videos, and the device credits {} ({} ended by a kill before their reward)",
+                      seen.counted, seen.credited, seen.unrewarded));
+    fault(seen.ordered != seen.spent,
+          fmt::format("the server holds {} orders worth {} diamonds, and the device paid {}", seen.orders, seen.ordered,
+                      seen.spent));
+    fault(seen.orders > seen.presses,
+          fmt::format("the server holds {} orders, for {} presses of Redeem", seen.orders, seen.presses));
+    fault(!seen.errors.view().empty(), fmt::format("errors that no step caused:\n{}", seen.errors.view()));
+    return faults;
+}
+
+/// The kinds of step, by the names that `--only` takes.
+const char* const kinds[] = {"videos", "redeem", "cuts", "players", "kills", "restarts", "stores", "answers"};
+
+/// The steps that play the game come more often than those that only set up a mishap for them. A kind left out has no
+/// weight.
+rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>& isTaken) {
+    using rc::state::gen::execOneOfWithArgs;
+    const auto weight = [&](const char* kind, std::size_t weight) {
+        return isTaken[std::ranges::find(kinds, std::string_view(kind)) - std::begin(kinds)] ? weight : 0;
+    };
+    return rc::gen::weightedOneOf<Steps::value_type>({
+        {weight("videos", 4), execOneOfWithArgs<WatchVideos>()(model)},
+        {weight("redeem", 3), execOneOfWithArgs<Redeem>()(model)},
+        {weight("cuts", 3), execOneOfWithArgs<Cut>()(model)},
+        {weight("players", 3), execOneOfWithArgs<LogInAs>()(model)},
+        {weight("kills", 3), execOneOfWithArgs<KillBefore>()(model)},
+        {weight("restarts", 1), execOneOfWithArgs<Restart>()(model)},
+        {weight("stores", 1), execOneOfWithArgs<HoldStore>()(model)},
+        {weight("answers", 1), execOneOfWithArgs<OddAnswer>()(model)},
+    });
+}
+
+/// Which kinds the list names, with every kind for an empty list.
+std::vector<bool> takenKinds(std::string_view list) {
+    std::vector<bool> isTaken(std::size(kinds), list.empty());
+    for (const auto part : std::views::split(list, ',')) {
+        const std::string_view name(part.begin(), part.end());
+        const auto kind = std::ranges::find(kinds, name);
+        require(kind != std::end(kinds),
+                fmt::format("there is no kind of step \"{}\": {}", name, fmt::join(kinds, ", ")));
+        isTaken[kind - std::begin(kinds)] = true;
+    }
+    return isTaken;
+}
+
+}  // namespace
+
+std::string explore(int count, std::uint64_t seed, std::string_view only) {
+    const std::vector<bool> isTaken = takenKinds(only);
+    void* shared = mmap(nullptr, sizeof(Sequence), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    require(shared != MAP_FAILED, "no memory can be shared");
+    sequence = new (shared) Sequence;
+
+    const drive::ScratchFolder prepared;
+    require(inOwnProcess([&] {
+                engine::clock::simulate(support::startMillis);
+                app::Options options;
+                options.dataFolder = prepared.path();
+                support::WholeGame game(options);
+                setUpPlayer(diamonds);
+                sequence->firstPlayer.add(OtherData::getUid());
+            }) == 0,
+            "the player could not be set up");
+
+    int sequences = 0, steps = 0;
+    const auto property = [&] {
+        const Steps played =
+            *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, isTaken); });
+        ++sequences;
+        steps += int(played.size());
+        const std::string faults = playAndLook(prepared.path(), played);
+        if (!faults.empty()) RC_FAIL(faults);
+    };
+    // The library's own configuration tells of the same seed, and can be given a failure's value to play it again.
+    setenv("RC_PARAMS", fmt::format("seed={}", seed).c_str(), 0);
+    const rc::detail::TestParams params{.seed = seed, .maxSuccess = count, .maxSize = 24};
+    const auto result = rc::detail::checkTestable(property, rc::detail::TestMetadata{"explore", "explore"}, params);
+    std::ostringstream report;
+    rc::detail::printResultMessage(result, report);
+    require(result.template is<rc::detail::SuccessResult>(), fmt::format("seed {}: {}", seed, report.str()));
+    return fmt::format("{} random sequences of {} steps in all, from seed {}: nothing lost or doubled.", count, steps,
+                       seed);
+}
+
+}  // namespace mishaps
