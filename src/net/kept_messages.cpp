@@ -32,6 +32,8 @@ void require(bool condition, const char* otherwise) {
 }
 
 constexpr const char* loginAnswer = "S2C_reg_login";
+/// Stored around a message that is answered, and only keeps its place.
+constexpr const char* answeredKey = "answered";
 
 /// How long the game waits before it tries the disk again, when another program holds it.
 constexpr int catchUpMillis = 1000;
@@ -75,8 +77,10 @@ void KeptMessages::restore() {
     bool isDamaged = false;
     try {
         const Json stored = codec::parseJson(text);
-        for (const Json& message : stored.is_array() ? stored : Json::array({stored})) {
+        for (const Json& entry : stored.is_array() ? stored : Json::array({stored})) {
             try {
+                const bool isAnswered = entry.is_object() && entry.size() == 1 && entry.contains(answeredKey);
+                const Json& message = isAnswered ? entry[answeredKey] : entry;
                 std::string messageText = codec::dumpJson(message);
                 require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
@@ -84,8 +88,8 @@ void KeptMessages::restore() {
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
                 // The last run may have sent each, so each counts among those that are out.
                 onDisk_[number] = uidOf(message);
-                kept_[number] = {uidOf(message), std::move(messageText)};
-                UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
+                kept_[number] = {uidOf(message), std::move(messageText), false, isAnswered};
+                if (!isAnswered) UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
             } catch (const std::exception& damage) {
                 isDamaged = true;
                 engine::log::warning(
@@ -96,7 +100,9 @@ void KeptMessages::restore() {
         isDamaged = true;
         engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", storedKey_, error.what()));
     }
-    if (isDamaged) store();
+    const std::size_t restored = kept_.size();
+    forgetWhatNoneAwaits();
+    if (isDamaged || kept_.size() != restored) store();
     handOver();
 }
 
@@ -113,20 +119,40 @@ bool KeptMessages::keep(const std::string& number, const std::string& text) {
 }
 
 bool KeptMessages::forgetAnswered(const std::string& number) {
-    if (!kept_.contains(number) || NetWorkCtrl::Instance().msgBuffer.contains(number)) return false;
-    kept_.erase(number);
+    const auto answered = kept_.find(number);
+    if (answered == kept_.end() || answered->second.isAnswered || NetWorkCtrl::Instance().msgBuffer.contains(number)) {
+        return false;
+    }
+    answered->second.isAnswered = true;
+    forgetWhatNoneAwaits();
     store();
     handOver();
     return true;
 }
 
+/// An answered message is forgotten once no earlier one of its player awaits an answer. Until then it keeps its place
+/// among those out: the server keeps the receipts of the latest that it took, and an earlier one that may go again
+/// must be among them, so nothing more of its player goes out than that many from the earliest that awaits.
+void KeptMessages::forgetWhatNoneAwaits() {
+    const auto isAlike = [](const Kept& one, const Kept& other) {
+        return one.uid.empty() || other.uid.empty() || one.uid == other.uid;
+    };
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        const bool isAwaited = std::any_of(kept_.begin(), kept, [&](const auto& earlier) {
+            return !earlier.second.isAnswered && isAlike(earlier.second, kept->second);
+        });
+        kept = kept->second.isAnswered && !isAwaited ? kept_.erase(kept) : std::next(kept);
+    }
+}
+
 bool KeptMessages::holdsFor(const std::string& uid) const {
-    return std::ranges::any_of(kept_, [&](const auto& kept) { return kept.second.uid == uid; });
+    return std::ranges::any_of(kept_,
+                               [&](const auto& kept) { return !kept.second.isAnswered && kept.second.uid == uid; });
 }
 
 const std::string* KeptMessages::find(const std::string& number) const {
     const auto kept = kept_.find(number);
-    return kept == kept_.end() ? nullptr : &kept->second.text;
+    return kept == kept_.end() || kept->second.isAnswered ? nullptr : &kept->second.text;
 }
 
 void KeptMessages::sendAgainAfterLogin(const std::string& number, const std::string& text) {
@@ -141,7 +167,8 @@ void KeptMessages::S2C_reg_login(const Json& body) {
     if (LoginAnswer::read(body).verdict != LoginAnswer::Verdict::Accepted) return;
     // A message leaves the connection with its answer, whose owner forgets it then, or at a re-send that no frame took.
     const auto dropped = std::erase_if(kept_, [](const auto& kept) {
-        return kept.second.isWithConnection && !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
+        return kept.second.isWithConnection && !kept.second.isAnswered &&
+               !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
     });
     if (dropped > 0) store();
     handOver();
@@ -158,7 +185,7 @@ bool KeptMessages::mayGo(const std::string& number, const std::string& uid) cons
 void KeptMessages::handOver() {
     bool isDropped = false;
     for (auto kept = kept_.begin(); kept != kept_.end();) {
-        if (kept->second.isWithConnection || !mayGo(kept->first, kept->second.uid)) {
+        if (kept->second.isWithConnection || kept->second.isAnswered || !mayGo(kept->first, kept->second.uid)) {
             ++kept;
             continue;
         }
@@ -179,7 +206,10 @@ bool KeptMessages::store() {
         LocalSave::get().setItem(storedKey_, kept_.begin()->second.text);
     } else {
         Json messages = Json::array();
-        for (const auto& [number, kept] : kept_) messages.push_back(Json::parse(kept.text));
+        for (const auto& [number, kept] : kept_) {
+            Json message = Json::parse(kept.text);
+            messages.push_back(kept.isAnswered ? Json{{answeredKey, std::move(message)}} : std::move(message));
+        }
         LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
     }
     if (!engine::preferences::isSaved()) {

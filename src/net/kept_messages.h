@@ -13,9 +13,11 @@
 /// sent under another player's login, it would be refused, and its own player would lose it.
 ///
 /// A message goes out only once it is on disk, and only while it is among the `codec::onceOnlyWindow` earliest that the
-/// disk keeps of its player, those of an earlier run first: the server keeps the receipts of that many, so whatever may
-/// go again, after a kill before its forgetting reached the disk, is answered from its receipt. The later ones wait in
-/// order, and go as the earlier ones are forgotten on disk.
+/// disk keeps of its player, those of an earlier run first: the server keeps the receipts of the latest that many that
+/// it took, so whatever may go again, after a kill before its forgetting reached the disk, is answered from its
+/// receipt. The later ones wait in order, and go as the earlier ones are forgotten on disk. An answer forgets its
+/// message only once no earlier one of its player awaits an answer; until then the message keeps its place, answered,
+/// and goes no more, so that the earliest that awaits stays among the latest that the server took.
 class KeptMessages {
 public:
     /// Raises for a message that the game could not have sent: one with a type, a number or data that it never writes.
@@ -66,7 +68,10 @@ private:
     struct Kept {
         std::string uid, text;
         bool isWithConnection = false;  ///< Handed to the connection, which sends it again after each login.
+        bool isAnswered = false;        ///< Answered, and kept only for its place until no earlier one awaits.
     };
+
+    void forgetWhatNoneAwaits();
 
     /// Writes what is kept. Whether it is on disk now; if not, the disk is tried again until it is.
     bool store();

@@ -280,6 +280,31 @@ TEST_F(Connection, NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoes
     EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
 }
 
+TEST_F(Connection, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarliestThatAwaitsIsAnswered) {
+    const drive::ScratchFolder folder;
+    engine::preferences::open(folder.path());
+    KeptReports::restore();
+    const int videos = codec::onceOnlyWindow + 1;
+    for (int video = 0; video < videos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    gateway.connectGame();
+    const std::vector<Json> sent = gateway.messages("C2S_ad202202_event");
+    ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow));
+    // The first one's answer is lost; all the others are answered.
+    for (std::size_t answered = 1; answered < sent.size(); ++answered) {
+        gateway.answer(sent[answered], {{"data", {{"video_cnt", answered}}}});
+        runFrames(2);
+    }
+    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow))
+        << "the last one's receipt would push out that of the first, which goes again after the next login";
+
+    gateway.answer(sent[0], {{"data", {{"video_cnt", videos - 1}}}});
+    runFrames(2);
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(videos));
+    gateway.answer(gateway.messages("C2S_ad202202_event").back(), {{"data", {{"video_cnt", videos}}}});
+    runFrames(2);
+    EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
+}
+
 TEST_F(Connection, AReportThatCannotReachTheDiskWaitsAndGoesOnceItHas) {
     const drive::ScratchFolder folder;
     engine::preferences::open(folder.path());
