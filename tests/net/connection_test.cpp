@@ -251,14 +251,27 @@ TEST_F(Connection, AMessageThatTheServerCouldNotKeepGoesAgainAfterALoginAndARefu
     EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(3));
 }
 
-TEST_F(Connection, NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoesOnceAnEarlierOneIsForgottenOnDisk) {
+/// Video reports kept on disk, in preferences of the test's own.
+struct KeptReportsOnDisk : Connection {
     const drive::ScratchFolder folder;
-    engine::preferences::open(folder.path());
-    KeptReports::restore();
+
+    KeptReportsOnDisk() {
+        engine::preferences::open(folder.path());
+        KeptReports::restore();
+    }
+
+    /// Reports that many videos watched before the first login, which then comes, and gives what went out.
+    std::vector<Json> reportThenConnect(int videos) {
+        for (int video = 0; video < videos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
+        gateway.connectGame();
+        return gateway.messages("C2S_ad202202_event");
+    }
+};
+
+TEST_F(KeptReportsOnDisk,
+       NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoesOnceAnEarlierOneIsForgottenOnDisk) {
     const int videos = codec::onceOnlyWindow + 4;
-    for (int video = 0; video < videos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
-    gateway.connectGame();
-    std::vector<Json> sent = gateway.messages("C2S_ad202202_event");
+    std::vector<Json> sent = reportThenConnect(videos);
     ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow)) << "after a kill, the server would have no receipt for the first";
 
     {
@@ -280,14 +293,9 @@ TEST_F(Connection, NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoes
     EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
 }
 
-TEST_F(Connection, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarliestThatAwaitsIsAnswered) {
-    const drive::ScratchFolder folder;
-    engine::preferences::open(folder.path());
-    KeptReports::restore();
+TEST_F(KeptReportsOnDisk, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarliestThatAwaitsIsAnswered) {
     const int videos = codec::onceOnlyWindow + 1;
-    for (int video = 0; video < videos; ++video) SocketSend::C2S_ad202202_event_cuttime(1, 0);
-    gateway.connectGame();
-    const std::vector<Json> sent = gateway.messages("C2S_ad202202_event");
+    const std::vector<Json> sent = reportThenConnect(videos);
     ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow));
     // The first one's answer is lost; all the others are answered.
     for (std::size_t answered = 1; answered < sent.size(); ++answered) {
@@ -305,10 +313,7 @@ TEST_F(Connection, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarliestTha
     EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
 }
 
-TEST_F(Connection, AReportThatCannotReachTheDiskWaitsAndGoesOnceItHas) {
-    const drive::ScratchFolder folder;
-    engine::preferences::open(folder.path());
-    KeptReports::restore();
+TEST_F(KeptReportsOnDisk, AReportThatCannotReachTheDiskWaitsAndGoesOnceItHas) {
     gateway.connectGame();
     {
         const support::HeldStore lock(folder.path() / "preferences.db");
