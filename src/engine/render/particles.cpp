@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 const SpriteRef& softDot() {
-    static const SpriteRef dot = Sprite::fromSvg("soft dot", R"(<svg width="96" height="96">
+    static const SpriteRef dot = Sprite::fromSvg("soft dot", R"(<svg width="96" height="96" data-empty-corners="0.29">
         <radialGradient id="fade" cx="48" cy="48" r="48" gradientUnits="userSpaceOnUse">
           <stop offset="0.3" stop-color="#fff"/><stop offset="0.65" stop-color="#fff" stop-opacity="0.35"/>
           <stop offset="1" stop-color="#fff" stop-opacity="0"/>

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -38,6 +39,7 @@ SpriteRef Sprite::fromSvg(std::string name, std::string_view svg) {
     }
     sprite->name_ = std::move(name);
     sprite->border_ = numbersOf(tag, "data-border");
+    sprite->emptyCorners_ = std::clamp(numbersOf(tag, "data-empty-corners").x, 0.f, 0.5f);
     sprite->svg_ = svg;
     return sprite;
 }

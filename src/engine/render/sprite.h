@@ -17,7 +17,8 @@ using SpriteRef = std::shared_ptr<Sprite>;
 class Sprite {
 public:
     /// The size is the root element's width and height. Its optional attribute data-border="left bottom right top"
-    /// gives the margins that a sliced image does not stretch. `svg` must outlive the sprite.
+    /// gives the margins that a sliced image does not stretch, and data-empty-corners="fraction" tells that nothing of
+    /// it lies in the triangles that cut that fraction off each side at each corner. `svg` must outlive the sprite.
     static SpriteRef fromSvg(std::string name, std::string_view svg);
     static SpriteRef fromBitmap(std::string name, Bitmap bitmap, Vec2 size);
 
@@ -25,6 +26,9 @@ public:
     Vec2 size() const { return size_; }
     /// Left, bottom, right, top.
     Vec4 border() const { return border_; }
+    /// How far along each side, as a fraction of it, the empty triangle at each corner reaches: about 0.29 for a circle
+    /// and up to 0.5 for a diamond. Such a picture is drawn as the octagon between them, which fills fewer pixels.
+    float emptyCorners() const { return emptyCorners_; }
 
     /// Whether it can be turned into pixels at any density.
     bool isVector() const { return !svg_.empty(); }
@@ -36,6 +40,7 @@ private:
     std::string name_;
     Vec2 size_{0};
     Vec4 border_{0};
+    float emptyCorners_ = 0;
     std::string_view svg_;
     Bitmap bitmap_;
 };

@@ -226,6 +226,31 @@ TEST_F(Drawing, HidesBlendsAndOrdersByDepth) {
     EXPECT_THAT(inWorld({-3, -3, 0}), Looks(white)) << "a mirrored mesh keeps its front";
 }
 
+TEST_F(Drawing, LeavesOutTheEmptyCornersOfAPicture) {
+    static constexpr std::string_view disc = R"(<svg width="200" height="200">
+        <circle cx="100" cy="100" r="96" fill="#fff"/></svg>)";
+    static constexpr std::string_view roundDisc = R"(<svg width="200" height="200" data-empty-corners="0.29">
+        <circle cx="100" cy="100" r="96" fill="#fff"/></svg>)";
+    static constexpr std::string_view squareSaidToBeRound = R"(<svg width="200" height="200" data-empty-corners="0.29">
+        <rect width="200" height="200" fill="#fff"/></svg>)";
+    auto& picture = put<SpriteRenderer>({0, 3, 0}, Sprite::fromSvg("disc", disc));
+    picture.object().setLocalAngles({0, 0, 30});
+    Image& image = putImage(Canvas::create("canvas"), {0, -300}, {200, 200}, picture.sprite);
+    shoot();
+    const Bitmap whole = shot;
+    picture.sprite = image.sprite = Sprite::fromSvg("round disc", roundDisc);
+    shoot();
+    int differing = 0;
+    for (std::size_t i = 0; i < shot.pixels.size(); ++i) differing += std::abs(shot.pixels[i] - whole.pixels[i]) > 1;
+    EXPECT_EQ(differing, 0) << "nothing of the disc is lost, turned or not, in the world or on a canvas";
+
+    picture.sprite = Sprite::fromSvg("square", squareSaidToBeRound);
+    picture.object().setLocalAngles({0, 0, 0});
+    shoot();
+    EXPECT_THAT(inWorld({0.95f, 3, 0}), Looks(white)) << "along a side";
+    EXPECT_THAT(inWorld({0.9f, 3.9f, 0}), Looks(black)) << "in a corner";
+}
+
 TEST_F(Drawing, ShowsPicturesTheRightWayUp) {
     put<SpriteRenderer>({0, 5, 0}, quarters).object().setLocalScale(4);
     putImage(Canvas::create("canvas"), {0, 0}, {400, 400}, quarters);

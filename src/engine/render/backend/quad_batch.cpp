@@ -49,6 +49,31 @@ Vec2 wholeSize(const Quad3D& quad) {
     return Vec2{glm::length(edgeA * uvB.y - edgeB * uvA.y), glm::length(edgeB * uvA.x - edgeA * uvB.x)} / area;
 }
 
+/// The part of a quad that a picture with empty corners can cover, when the quad shows the whole of it in one colour:
+/// three quads, from the bottom up. The middle one has no height when the corners meet.
+std::optional<std::array<Quad3D, 3>> octagonWithin(const Quad3D& quad, float cut) {
+    std::array<std::array<Vec3, 2>, 2> corners;  // By u, then v.
+    int found = 0;
+    for (const auto& [position, uv, color] : quad) {
+        const bool isCorner = (uv.x == 0 || uv.x == 1) && (uv.y == 0 || uv.y == 1);
+        if (!isCorner || color != quad[0].color) return std::nullopt;
+        corners[int(uv.x)][int(uv.y)] = position;
+        found |= 1 << int(uv.x * 2 + uv.y);
+    }
+    if (found != 0b1111) return std::nullopt;
+
+    const auto corner = [&](Vec2 uv) {
+        const Vec3 below = glm::mix(corners[0][0], corners[1][0], uv.x);
+        const Vec3 above = glm::mix(corners[0][1], corners[1][1], uv.x);
+        return Vertex3D{glm::mix(below, above, uv.y), uv, quad[0].color};
+    };
+    return std::array<Quad3D, 3>{{
+        {corner({cut, 0}), corner({0, cut}), corner({1, cut}), corner({1 - cut, 0})},
+        {corner({0, cut}), corner({0, 1 - cut}), corner({1, 1 - cut}), corner({1, cut})},
+        {corner({0, 1 - cut}), corner({cut, 1}), corner({1 - cut, 1}), corner({1, 1 - cut})},
+    }};
+}
+
 std::array<std::uint8_t, 4> premultiplied(Color color, DrawList::Blend blend) {
     const float alpha = std::min(color.a, 1.f);
     const auto channel = [alpha](float value) { return toByte(std::clamp(value, 0.f, 1.f) * alpha); };
@@ -89,11 +114,18 @@ void QuadBatch::add(const SpriteRef& sprite, const Quad3D& quad, DrawList::Blend
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().clip != clip_) {
         runs_.push_back({texture, clip_, vertices_.size() / 4, 0});
     }
-    ++runs_.back().quads;
-    for (const auto& [position, uv, color] : quad) {
-        const Vec2 texel = region.origin + region.span * glm::clamp(uv, 0.f, 1.f);
-        vertices_.push_back({position, texel, premultiplied(color, blend)});
-    }
+    const auto put = [&](const Quad3D& part) {
+        ++runs_.back().quads;
+        for (const auto& [position, uv, color] : part) {
+            const Vec2 texel = region.origin + region.span * glm::clamp(uv, 0.f, 1.f);
+            vertices_.push_back({position, texel, premultiplied(color, blend)});
+        }
+    };
+    // Blended pixels are the costliest of all, even where they add nothing.
+    const auto octagon =
+        sprite && sprite->emptyCorners() > 0 ? octagonWithin(quad, sprite->emptyCorners()) : std::nullopt;
+    if (!octagon) return put(quad);
+    for (const Quad3D& part : *octagon) put(part);
 }
 
 void QuadBatch::flush(const Mat4& toClipSpace) {
