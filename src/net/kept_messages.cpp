@@ -175,14 +175,33 @@ void KeptMessages::S2C_reg_login(const Json& body) {
 }
 
 bool KeptMessages::mayGo(const std::string& number, const std::string& uid) const {
-    if (!onDisk_.contains(number)) return false;
+    // As the disk holds it, with the name of its player.
+    if (uid.empty() || !onDisk_.contains(number) || onDisk_.at(number) != uid) return false;
     // One that names no player goes under whichever logs in, so it counts for every player, and every one for it.
     const auto isAlike = [&](const auto& other) { return uid.empty() || other.second.empty() || other.second == uid; };
     const auto earlier = std::count_if(onDisk_.begin(), onDisk_.find(number), isAlike);
     return earlier < codec::onceOnlyWindow;
 }
 
+/// A message made before the very first login names no player. It is that of the first player who logs in after it, and
+/// is named so on disk before it goes: it then goes under that player's login only, and waits among that player's.
+void KeptMessages::nameForTheLogin() {
+    const std::string player = NetWorkCtrl::loggedInPlayer();
+    if (player.empty()) return;
+    bool isNamed = false;
+    for (auto& [number, kept] : kept_) {
+        if (!kept.uid.empty() || kept.isAnswered || kept.isWithConnection) continue;
+        Json message = Json::parse(kept.text);
+        message["data"]["uid"] = player;
+        kept.uid = player;
+        kept.text = codec::dumpJson(message);
+        isNamed = true;
+    }
+    if (isNamed) store();
+}
+
 void KeptMessages::handOver() {
+    nameForTheLogin();
     bool isDropped = false;
     for (auto kept = kept_.begin(); kept != kept_.end();) {
         if (kept->second.isWithConnection || kept->second.isAnswered || !mayGo(kept->first, kept->second.uid)) {

@@ -80,6 +80,8 @@ private:
     void catchUpLater();
     /// Whether the message may go: the disk keeps it among the earliest of its player.
     bool mayGo(const std::string& number, const std::string& uid) const;
+    /// Names the player who is logged in in each message that names none yet, and keeps that on disk.
+    void nameForTheLogin();
     /// Hands every message that may go and is not with the connection yet to it.
     void handOver();
 

@@ -17,6 +17,7 @@
 #include "data/other_data.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "native/andrio.h"
 #include "net/login_answer.h"
 #include "net/network_socket.h"
@@ -28,6 +29,8 @@ namespace {
 using values::member;
 
 constexpr int reconnectMillis = 5000;
+/// How long an upload waits before the disk is tried again, when another program holds it.
+constexpr int diskMillis = 1000;
 constexpr int dropsBeforePrompt = 20;
 constexpr int defaultPauseSeconds = 3600;
 
@@ -124,24 +127,15 @@ void NetWorkCtrl::sendKept(const std::string& number, const std::string& text) {
     keepNumbersAbove(numbers::parseInt(number));
     self.msgBuffer[number] = text;
     const Json message = Json::parse(text);
-    // One made before the very first login names no player; it came from an earlier run when the device has one now.
-    if (playerNamedIn(message).empty() && !OtherData::getUid().empty()) {
-        self.ownerOfUnnamed_.try_emplace(number, OtherData::getUid());
-    }
-    if (isNetValid() && self.isForTheLogin(number, message)) self.transmit(message);
+    if (isNetValid() && self.isForTheLogin(message)) self.transmit(message);
 }
 
-std::string NetWorkCtrl::playerNamedIn(const Json& message) {
-    return values::toText(member(member(message, "data"), "uid"));
-}
-
-bool NetWorkCtrl::isForTheLogin(const std::string& number, const Json& message) const {
-    std::string player = playerNamedIn(message);
-    if (const auto owner = ownerOfUnnamed_.find(number); player.empty() && owner != ownerOfUnnamed_.end()) {
-        player = owner->second;
-    }
+bool NetWorkCtrl::isForTheLogin(const Json& message) const {
+    const std::string player = values::toText(member(member(message, "data"), "uid"));
     return player.empty() || player == loggedInAs_;
 }
+
+std::string NetWorkCtrl::loggedInPlayer() { return isNetValid() ? Instance().loggedInAs_ : ""; }
 
 void NetWorkCtrl::keepNumbersAbove(int number) {
     NetWorkCtrl& self = Instance();
@@ -151,6 +145,7 @@ void NetWorkCtrl::keepNumbersAbove(int number) {
 
 void NetWorkCtrl::transmit(const Json& message) {
     if (isUpload(message) && !hasSeenServerRecords_) return;
+    if (isUpload(message) && !engine::preferences::isSaved()) return sendUploadsOnceSaved();
     try {
         NetWorkSocket::Instance().request(message, isLogin(message));
     } catch (const std::invalid_argument& error) {
@@ -200,11 +195,6 @@ void NetWorkCtrl::onMessage(const Json& body) {
     if (LoginAnswer::isOne(body)) {
         if (isNetValid()) {
             self.loggedInAs_ = playerOf(body);
-            // A message that names no player is this one's from now on, whoever logs in later: under another login
-            // the server would find no receipt of it, and take it a second time.
-            for (const auto& [kept, text] : self.msgBuffer) {
-                if (playerNamedIn(Json::parse(text)).empty()) self.ownerOfUnnamed_.try_emplace(kept, self.loggedInAs_);
-            }
             onLoadingSucc(number);
         }
         self.firstConnect = false;
@@ -215,7 +205,6 @@ void NetWorkCtrl::onMessage(const Json& body) {
 /// An upload that the server took also ends the older ones whose answers were lost: sent again, they would undo it.
 void NetWorkCtrl::forgetAnswered(const std::string& number, bool succeeded) {
     const auto answered = msgBuffer.extract(number);
-    ownerOfUnnamed_.erase(number);
     if (!answered || !succeeded || msgBuffer.lower_bound(number) == msgBuffer.begin()) return;
     const Json message = Json::parse(answered.mapped());
     if (!isUpload(message)) return;
@@ -234,12 +223,33 @@ void NetWorkCtrl::sendAgainLater(const std::string& number) {
     if (isNetValid()) onDropLine();
 }
 
+/// The server hears of the records only as the device holds them on disk. After a kill before they reach it, the device
+/// goes back to what the disk holds, the price of an order unpaid among it, and a server that had heard of the payment
+/// would give it back with its records, to be taken a second time.
+void NetWorkCtrl::sendUploadsOnceSaved() {
+    if (std::exchange(isAwaitingDisk_, true)) return;
+    const auto tryAgain = [](const DelayedProcess<>::Result& result) {
+        NetWorkCtrl& self = Instance();
+        self.isAwaitingDisk_ = false;
+        if (!result.succeededOrLog()) return;
+        if (!engine::preferences::catchUp()) return self.sendUploadsOnceSaved();
+        // Otherwise the next login sends them.
+        if (!isNetValid()) return;
+        const auto kept = self.msgBuffer;
+        for (const auto& [number, text] : kept) {
+            const Json message = Json::parse(text);
+            if (isUpload(message) && self.isForTheLogin(message)) self.transmit(message);
+        }
+    };
+    DelayedProcess<>().SetTimeout(diskMillis, tryAgain, {.request = "uploads"});
+}
+
 void NetWorkCtrl::onLoadingSucc(const std::string& loginSeq) {
     NetWorkCtrl& self = Instance();
     const auto kept = self.msgBuffer;
     for (const auto& [number, text] : kept) {
         const Json message = Json::parse(text);
-        if (number != loginSeq && !isLogin(message) && self.isForTheLogin(number, message)) self.transmit(message);
+        if (number != loginSeq && !isLogin(message) && self.isForTheLogin(message)) self.transmit(message);
     }
 }
 

@@ -67,6 +67,8 @@ public:
     static void onLoadingSucc(const std::string& loginSeq);
     /// The player whom an accepted login answer names.
     static std::string playerOf(const Json& loginAnswer);
+    /// The player whom the login that holds names; empty while not logged in.
+    static std::string loggedInPlayer();
     static void resetReConnetCount();
 
     /// Why the game could not log in at its last try, while it keeps trying; empty once a login has been answered.
@@ -93,11 +95,9 @@ public:
     static void onServerRecordsTaken();
 
 private:
-    /// The player whose id a message carries; empty for one made before the very first login.
-    static std::string playerNamedIn(const Json& message);
-    /// Whether the message numbered `number` may go under the login that holds: it is of the player logged in, or of
-    /// nobody yet.
-    bool isForTheLogin(const std::string& number, const Json& message) const;
+    /// Whether the message may go under the login that holds: it names no player, or the one logged in.
+    bool isForTheLogin(const Json& message) const;
+    void sendUploadsOnceSaved();
     void transmit(const Json& message);
     void forgetAnswered(const std::string& number, bool succeeded);
     void sendAgainLater(const std::string& number);
@@ -105,9 +105,7 @@ private:
     int highestKept_ = 0;                ///< The highest number of a message that an earlier run sent.
     bool hasSeenServerRecords_ = false;  ///< Until then no upload goes out, since it would overwrite them unseen.
     std::string loggedInAs_;             ///< The player whom the last login named.
-    /// The player of each kept message that names none: the first to log in after it was made, or the device's player
-    /// when it comes from an earlier run.
-    std::map<std::string, std::string, ByNumber> ownerOfUnnamed_;
+    bool isAwaitingDisk_ = false;        ///< Uploads wait for the preferences to reach the disk.
     std::string loginTrouble_;
     std::set<std::string> toldTroubles_;
 };

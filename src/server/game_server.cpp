@@ -192,11 +192,16 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
 
 /// A repeat is the same message under the same number: the game sends what it keeps again, and numbers every new
 /// message above all that it keeps.
+///
+/// A message that the last version of the game kept from before its first login went out naming no player. The game
+/// now names the player in it before it goes again, so its receipt is that of the message without the name.
 const Json* GameServer::receiptFor(const Json& player, const Json& message) {
     const auto receipts = player.find("receipts");
     if (receipts == player.end() || !receipts->is_array()) return nullptr;
+    Json unnamed = message;
+    if (unnamed.contains("data") && unnamed["data"].is_object()) unnamed["data"]["uid"] = "";
     for (const Json& receipt : *receipts) {
-        if (receipt.at("message") == message) return &receipt.at("answer");
+        if (receipt.at("message") == message || receipt.at("message") == unnamed) return &receipt.at("answer");
     }
     return nullptr;
 }

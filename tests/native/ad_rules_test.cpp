@@ -62,6 +62,8 @@ struct AdRules : testing::Test {
 };
 
 TEST_F(AdRules, AWatchedVideoIsCountedReportedAndRewarded) {
+    // A player who has logged in before: the report names them, and waits for the connection.
+    OtherData::userid = "player-1";
     weight() = 70;
     askForVideo();
     EXPECT_THAT(plugin.takeCalls(), Contains(R"(showRewardedVideoAd("game"))"));

@@ -11,6 +11,8 @@
 #include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils.h"
+#include "data/other_data.h"
+#include "data/redeem_award.h"
 #include "drive/scratch_folder.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/preferences.h"
@@ -311,6 +313,45 @@ TEST_F(KeptReportsOnDisk, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarl
     gateway.answer(gateway.messages("C2S_ad202202_event").back(), {{"data", {{"video_cnt", videos}}}});
     runFrames(2);
     EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
+}
+
+TEST_F(KeptReportsOnDisk, AReportOfNoPlayerThatWaitsForItsPlayerHoldsBackNoOtherPlayersReports) {
+    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
+    gateway.connectGame();
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(1));
+    // Its answer is lost, and another player logs in and watches videos, each answered.
+    gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-1"}});
+    gateway.dropAndAwaitLogin();
+    const int videos = codec::onceOnlyWindow + 2;
+    for (int video = 0; video < videos; ++video) {
+        SocketSend::C2S_ad202202_event_cuttime(1, 0);
+        runFrames(2);
+        const auto sent = gateway.messages("C2S_ad202202_event");
+        ASSERT_THAT(sent, SizeIs(video + 2)) << "player-1's reports would wait for player-0 to log in again";
+        gateway.answer(sent.back(), {{"data", {{"video_cnt", video + 1}}}});
+        runFrames(2);
+    }
+}
+
+TEST_F(KeptReportsOnDisk, TheServerHearsOfTheRecordsOnlyAsTheDiskHoldsThem) {
+    OtherData::userid = "player-1";
+    gateway.connectGame();
+    runFrames(2);
+    const std::size_t uploads = gateway.messages("C2S_preference").size();
+    {
+        const support::HeldStore lock(folder.path() / "preferences.db");
+        RedeemAward::updateDiamondNum(100);
+        runSeconds(3);
+        ASSERT_FALSE(engine::preferences::isSaved());
+        EXPECT_THAT(gateway.messages("C2S_preference"), SizeIs(uploads))
+            << "after a kill the device would go back to what the disk holds, and the server hold more";
+    }
+    runSeconds(2);
+    ASSERT_THAT(gateway.messages("C2S_preference"), SizeIs(uploads + 1));
+    const Json uploaded =
+        codec::parseJson(gateway.messages("C2S_preference").back()["data"]["value"].get<std::string>());
+    EXPECT_EQ(uploaded["RedeemAward"]["allDiamon"], RedeemAward::getCurrentDiamond());
 }
 
 TEST_F(KeptReportsOnDisk, AReportThatCannotReachTheDiskWaitsAndGoesOnceItHas) {

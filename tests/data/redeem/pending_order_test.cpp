@@ -211,6 +211,9 @@ TEST(KeptOrders, AMessageOfNoPlayerGoesOnlyUnderThePlayerWhoFirstLoggedInAfterIt
     gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
     gateway.connectGame();
     ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(1));
+    EXPECT_EQ(gateway.messages("C2S_ad202202_event")[0]["data"]["uid"], "player-0");
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("videoReports"))["data"]["uid"], "player-0")
+        << "after a restart it would go under whoever logged in last";
 
     gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-1"}});
     gateway.dropAndAwaitLogin();
