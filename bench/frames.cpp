@@ -59,8 +59,8 @@ std::vector<Frame> timeTours() {
     return least;
 }
 
-/// Returns what such a frame costs.
-double reportBusiest(Report& report, const std::vector<Frame>& frames, const std::string& kind) {
+/// Returns what such a frame costs, which may be at most `goal` times the reference frame.
+double reportBusiest(Report& report, const std::vector<Frame>& frames, const std::string& kind, double goal) {
     std::vector<double> own, reference;
     int drawCalls = 0;
     for (const Frame& frame : frames) {
@@ -70,7 +70,7 @@ double reportBusiest(Report& report, const std::vector<Frame>& frames, const std
         drawCalls = std::max(drawCalls, frame.drawCalls);
     }
     const double millis = median(own), referenceMillis = median(reference);
-    report.atMost(1.5, kind + " / reference", millis / referenceMillis,
+    report.atMost(goal, kind + " / reference", millis / referenceMillis,
                   fmt::format("{:.1f} ms / {:.1f} ms, over {} frames", millis, referenceMillis, own.size()));
     report.atMost(30, kind + ": draw calls", drawCalls);
     return millis;
@@ -82,8 +82,9 @@ void measureFrames(Report& report) {
     std::vector<Frame> frames = timeTours();
     std::erase_if(frames, [](const Frame& frame) { return frame.kind == "loading"; });
 
-    const double invincible = reportBusiest(report, frames, invinciblePlay);
-    const double busiest = std::max(invincible, reportBusiest(report, frames, iconBursts));
+    // The frame that every level reaches at its peak, with room to spare.
+    const double invincible = reportBusiest(report, frames, invinciblePlay, 1.35);
+    const double busiest = std::max(invincible, reportBusiest(report, frames, iconBursts, 1.5));
     const Frame worst = std::ranges::max(frames, {}, &Frame::millis);
     report.atMost(3, "worst frame / busiest", worst.millis / busiest,
                   fmt::format("{:.1f} ms ({}), of {} frames", worst.millis, worst.kind, frames.size()));
