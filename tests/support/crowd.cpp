@@ -37,6 +37,31 @@ void reset(int descriptor) {
     close(descriptor);
 }
 
+/// The newest connections of one program, at most `limit`: each newcomer ends the oldest, and the rest end with it.
+class Newest {
+public:
+    Newest(std::ptrdiff_t limit, void (*end)(int)) : limit_(limit), end_(end) {}
+    ~Newest() {
+        for (const int descriptor : held_) end_(descriptor);
+    }
+    Newest(const Newest&) = delete;
+    Newest& operator=(const Newest&) = delete;
+
+    void add(int descriptor) {
+        held_.push_back(descriptor);
+        if (std::ssize(held_) <= limit_) return;
+        end_(held_.front());
+        held_.pop_front();
+    }
+
+private:
+    std::ptrdiff_t limit_;
+    void (*end_)(int);
+    std::deque<int> held_;
+};
+
+void closeOnly(int descriptor) { close(descriptor); }
+
 }  // namespace
 
 Crowd::Crowd(const ListeningSocket& door, int programs, Manner manner) {
@@ -67,26 +92,21 @@ void Crowd::linger(const ListeningSocket& door, bool asksForHandshake) {
         "GET / HTTP/1.1\r\nHost: {}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: c3RyYW5nZXJzIGtub2NrIQ==\r\nSec-WebSocket-Version: 13\r\n\r\n",
         door.name());
-    std::deque<int> held;
+    Newest held(heldOpen, closeOnly);
     while (!isOver_) {
         const int descriptor = connectTo(door);
         if (descriptor < 0) continue;
         if (asksForHandshake) (void)send(descriptor, handshake.data(), handshake.size(), MSG_NOSIGNAL);
         ++comers_;
-        held.push_back(descriptor);
-        if (std::ssize(held) > heldOpen) {
-            close(held.front());
-            held.pop_front();
-        }
+        held.add(descriptor);
     }
-    for (const int descriptor : held) close(descriptor);
 }
 
 void Crowd::flit(const ListeningSocket& door, unsigned seed) {
     // Long enough for the system to complete many of the handshakes, and to queue them for the listener.
     constexpr int inFlight = 64;
     std::minstd_rand chance(seed + 1);
-    std::deque<int> flying;
+    Newest flying(inFlight, reset);
     while (!isOver_) {
         const int descriptor = socket(door.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (descriptor < 0) break;
@@ -97,13 +117,8 @@ void Crowd::flit(const ListeningSocket& door, unsigned seed) {
         }
         (void)connect(descriptor, reinterpret_cast<const sockaddr*>(&door.address), door.size);
         ++comers_;
-        flying.push_back(descriptor);
-        if (std::ssize(flying) > inFlight) {
-            reset(flying.front());
-            flying.pop_front();
-        }
+        flying.add(descriptor);
     }
-    for (const int descriptor : flying) reset(descriptor);
 }
 
 }  // namespace support
