@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "core/codec/unicode.h"
 #include "core/delayed_process.h"
 #include "core/local_save.h"
@@ -106,9 +106,17 @@ void KeptMessages::restore() {
     handOver();
 }
 
-bool KeptMessages::keep(const std::string& number, const std::string& text) {
+bool KeptMessages::keep(const std::string& number, const std::string& text, const std::function<void()>& alongside) {
     kept_[number] = {uidOf(Json::parse(text)), text};
-    if (!store() && unkept_ == Unkept::Refused) {
+    try {
+        const engine::preferences::OneWrite withWhatGoesAlong;
+        write();
+        if (alongside) alongside();
+    } catch (...) {
+        kept_.erase(number);
+        throw;
+    }
+    if (!isOnDisk() && unsaved_ == Unsaved::Refused) {
         kept_.erase(number);
         store();
         engine::log::warning(fmt::format("Message {} is not sent, as the device could not keep it", number));
@@ -180,7 +188,7 @@ bool KeptMessages::mayGo(const std::string& number, const std::string& uid) cons
     // One that names no player goes under whichever logs in, so it counts for every player, and every one for it.
     const auto isAlike = [&](const auto& other) { return uid.empty() || other.second.empty() || other.second == uid; };
     const auto earlier = std::count_if(onDisk_.begin(), onDisk_.find(number), isAlike);
-    return earlier < codec::onceOnlyWindow;
+    return earlier < protocol::onceOnlyWindow;
 }
 
 /// A message made before the very first login names no player. It is that of the first player who logs in after it, and
@@ -219,6 +227,11 @@ void KeptMessages::handOver() {
 }
 
 bool KeptMessages::store() {
+    write();
+    return isOnDisk();
+}
+
+void KeptMessages::write() {
     if (kept_.empty()) {
         LocalSave::get().removeItem(storedKey_);
     } else if (kept_.size() == 1) {
@@ -231,6 +244,9 @@ bool KeptMessages::store() {
         }
         LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
     }
+}
+
+bool KeptMessages::isOnDisk() {
     if (!engine::preferences::isSaved()) {
         catchUpLater();
         return false;

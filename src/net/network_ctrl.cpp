@@ -115,7 +115,7 @@ NetWorkCtrl::Sent NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper&
                 fmt::format("{} is dropped: it is too long for a frame", values::toText(message["type"])));
             return Sent::TooLong;
         }
-        return keepFirst(number, codec::dumpJson(message)) ? Sent::Taken : Sent::Unkept;
+        return keepFirst(number, codec::dumpJson(message)) ? Sent::Taken : Sent::NotKept;
     }
     self.msgBuffer[number] = codec::dumpJson(message);
     if (isLogin(message) || isNetValid()) self.transmit(message);

@@ -32,7 +32,7 @@ public:
     enum class Sent {
         Taken,    ///< Kept until it is answered, and sent when it may go.
         TooLong,  ///< No frame can carry it. It is logged as an error and dropped.
-        Unkept,   ///< The keeper could not keep it, so it is not sent.
+        NotKept,  ///< The keeper could not keep it, so it is not sent.
     };
 
     /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.

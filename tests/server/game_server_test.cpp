@@ -8,7 +8,7 @@
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "drive/scratch_folder.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
@@ -261,17 +261,17 @@ TEST_F(GameServer, KeepsTheReceiptsOfAsManyOfATypeAsTheDeviceMayHaveOutAndServes
 
     // After the next login the device sends the earliest again first.
     logIn();
-    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+    for (int report = 0; report < protocol::onceOnlyWindow; ++report) {
         const Json answer = game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
         ASSERT_FALSE(answer.contains("err")) << answer;
     }
-    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
+    EXPECT_EQ(game->player("ada")["video_cnt"], protocol::onceOnlyWindow);
     // Whatever the device may still send again is a repeat, also after a restart.
     game.emplace(server::Settings{folder.path()});
-    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+    for (int report = 0; report < protocol::onceOnlyWindow; ++report) {
         game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
     }
-    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
+    EXPECT_EQ(game->player("ada")["video_cnt"], protocol::onceOnlyWindow);
 }
 
 }  // namespace

@@ -221,9 +221,15 @@ void ValueStore::close() {
     file_.reset();
 }
 
-void ValueStore::hold() { holds_.push_back({unsaved_, unsavedEmptying_, {}, {}}); }
+ValueStore::Hold ValueStore::hold() {
+    holds_.push_back({++lastHold_, unsaved_, unsavedEmptying_, {}, {}});
+    return lastHold_;
+}
 
-void ValueStore::release(bool isAbandoned) {
+void ValueStore::release(Hold hold, bool isAbandoned) {
+    if (holds_.empty() || holds_.back().name != hold) {
+        throw std::logic_error("A hold of the saved data ends before one that began after it");
+    }
     Held held = std::move(holds_.back());
     holds_.pop_back();
     if (isAbandoned) {

@@ -171,6 +171,43 @@ TEST(KeptOrders, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderStaysKept
     }
 }
 
+TEST(KeptOrders, AnAnswerSettlesToExactlyItsPriceAgainstWhatTheKeepingHeld) {
+    const Json held = {{"100005", {{"currency", "ac1"}, {"price", 2000}}}};
+    const std::tuple<const char*, Json, double> rows[] = {
+        {"placed at the price held", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}}}}}}, 3000},
+        {"placed for less", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 1500}}}}}}, 3500},
+        {"placed for more", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2500}}}}}}, 2500},
+        {"refused", {{"err", "There is no such reward."}}, 5000},
+    };
+    OtherData::userid = "player-1";
+    for (const auto& [what, answer, after] : rows) {
+        SCOPED_TRACE(what);
+        // Held from 5000 by the write that kept the order.
+        RedeemAward::Info["allDiamon"] = 3000;
+        LocalSave::get().setItem("pendingOrderHeld", held.dump());
+        restoreFrom(keptOrder("100005").dump());
+        ScriptedGateway gateway;
+        gateway.connectGame();
+        gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), answer);
+        runFrames(2);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), after);
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+        EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+    }
+}
+
+TEST(KeptOrders, WhatAnOrderThatIsForgottenUnansweredHeldIsGivenBack) {
+    OtherData::userid = "player-1";
+    LocalData::Instance().init();
+    RedeemAward::Info["allCoin"] = 100;
+    LocalSave::get().setItem("pendingOrderHeld", R"({"100005": {"currency": "ac2", "price": 30000}})");
+    restoreFrom(R"({"type": "C2S_202202_duihuan", "seq": "100005"})");
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 30100);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allCoin"], 30100);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+    EXPECT_EQ(support::timesLogged("维护金币:-30000,前：100,后:30100"), 1);
+}
+
 /// Raises when the diamonds change, as a screen might that touches what is gone.
 struct FaultyCounter {
     static Handlers<FaultyCounter> handlers() { return {{"refresh", &FaultyCounter::refresh}}; }
@@ -231,7 +268,8 @@ TEST(KeptOrders, AMessageSentAgainAfterALoginGoesOnlyUnderItsOwnPlayer) {
     gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
     gateway.connectGame();
     SocketSend::C2S_ad202202_event_cuttime(1, 0);
-    SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keep);
+    RedeemAward::Info["allDiamon"] = 5000;
+    SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keeperFor("ac1", 2000));
     runFrames(2);
 
     // Their answers are lost in a drop, and the next login names another player.
