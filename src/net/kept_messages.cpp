@@ -15,6 +15,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "net/login_answer.h"
+#include "net/network_socket.h"
 #include "net/protocol_code.h"
 
 namespace {
@@ -173,12 +174,17 @@ void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(va
 
 void KeptMessages::S2C_reg_login(const Json& body) {
     if (LoginAnswer::read(body).verdict != LoginAnswer::Verdict::Accepted) return;
-    // A message leaves the connection with its answer, whose owner forgets it then, or at a re-send that no frame took.
-    const auto dropped = std::erase_if(kept_, [](const auto& kept) {
-        return kept.second.isWithConnection && !kept.second.isAnswered &&
-               !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
-    });
-    if (dropped > 0) store();
+    // A message leaves the connection with its answer, or at a re-send that no frame took. Still kept, its answer was
+    // not acted on: it goes again, to be answered alike.
+    bool isDropped = false;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        const bool hasLeft = !kept->second.isAnswered && !NetWorkCtrl::Instance().msgBuffer.contains(kept->first);
+        if (hasLeft) kept->second.isWithConnection = false;
+        const bool isDroppedNow = hasLeft && !NetWorkSocket::Instance().carries(Json::parse(kept->second.text));
+        isDropped |= isDroppedNow;
+        kept = isDroppedNow ? kept_.erase(kept) : std::next(kept);
+    }
+    if (isDropped) store();
     handOver();
 }
 

@@ -55,7 +55,7 @@ public:
     /// Takes the message back, should it have been forgotten, and has the connection send it again after its next
     /// login: its answer came, but could not be acted on, and sent now it would only be answered alike.
     void sendAgainAfterLogin(const std::string& number, const std::string& text);
-    /// Forgets what the connection dropped at the login, as no frame could carry it.
+    /// Hands the connection again what left it unsettled, and forgets what no frame can carry.
     void S2C_reg_login(const Json& loginAnswer);
     /// Forgets the message that an answer of the type named at construction ends.
     void onAnswer(const Json& body);

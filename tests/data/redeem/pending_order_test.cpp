@@ -208,6 +208,29 @@ TEST(KeptOrders, WhatAnOrderThatIsForgottenUnansweredHeldIsGivenBack) {
     EXPECT_EQ(support::timesLogged("维护金币:-30000,前：100,后:30100"), 1);
 }
 
+TEST(KeptOrders, ALoginForgetsNoOrderWhoseAnswerCameButWasNotSettled) {
+    OtherData::userid = "player-1";
+    RedeemAward::Info["allDiamon"] = 5000;
+    restoreFrom(keptOrder("100005").dump());
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    const Json placed = {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}}}}}};
+    // An answer that comes while nothing hears it.
+    PendingOrder& owner = PendingOrder::Instance();
+    Notificationcenter::getInstance().removeObjFormList(&owner, "S2C_202202_duihuan", "S2C_202202_duihuan");
+    gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), placed);
+    runFrames(2);
+    Notificationcenter::getInstance().addObjToList(&owner, "S2C_202202_duihuan", "S2C_202202_duihuan");
+
+    gateway.dropAndAwaitLogin();
+    EXPECT_TRUE(LocalSave::get().getItem(storedKey).size()) << "placed on the server, and never paid";
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(2));
+    gateway.answer(gateway.messages("C2S_202202_duihuan")[1], placed);
+    runFrames(2);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+}
+
 /// Raises when the diamonds change, as a screen might that touches what is gone.
 struct FaultyCounter {
     static Handlers<FaultyCounter> handlers() { return {{"refresh", &FaultyCounter::refresh}}; }
