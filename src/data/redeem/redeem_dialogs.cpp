@@ -4,7 +4,6 @@
 
 #include "core/config.h"
 #include "core/global.h"
-#include "core/notification_center.h"
 #include "core/numbers.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
@@ -25,7 +24,6 @@ using values::toText;
 
 namespace {
 
-constexpr const char* orderAnswer = "S2C_202202_duihuan";
 constexpr int secondsPerDay = 86400;
 
 }  // namespace
