@@ -358,6 +358,7 @@ TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsIt
         EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("could not be saved on this device")));
         wait(2);
         EXPECT_THAT(orders(), testing::IsEmpty()) << "a kill would leave it placed, with nothing kept or paid";
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "what it would have held is put back";
         EXPECT_FALSE(PendingOrder::isWaiting());
         EXPECT_FALSE(isVisible("mLoading"));
     }
