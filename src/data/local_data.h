@@ -21,7 +21,8 @@ public:
     /// A stored document that cannot be read is logged and changes nothing.
     void loadDataFromLocal();
     void saveDataToLocal();
-    /// Saves on the device, then uploads. Nothing waits for the server's answer.
+    /// Saves on the device, then uploads. Nothing waits for the server's answer. The player is told once of uploads too
+    /// long for a frame, until one fits again.
     void saveDataToServer();
     /// Takes the server's copy from a login's "preferences", unless both balances are already above 0. With a note of
     /// the balances, it decides as it would have when the note was taken, adds what play has moved them since, and
@@ -52,4 +53,5 @@ private:
 
     /// The balances when the player went in before the server's records came; null when no first login waits.
     Json balancesBeforeServerRecords_;
+    bool isToldOfALongUpload_ = false;
 };
