@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/global.h"
 #include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils.h"
@@ -74,7 +75,12 @@ void LocalData::saveDataToLocal() {
 
 void LocalData::saveDataToServer() {
     saveDataToLocal();
-    SocketSend::C2S_preference(documentKey, documentText(), true);
+    const bool isTooLong = SocketSend::C2S_preference(documentKey, documentText(), true) == NetWorkCtrl::Sent::TooLong;
+    // Until one fits again, the server's copy falls behind, and a reinstall would bring back an old one.
+    if (isTooLong && !std::exchange(isToldOfALongUpload_, true) && Global::MainCtr) {
+        Global::Toast(Word::Common["RecordsTooLong"]);
+    }
+    if (!isTooLong) isToldOfALongUpload_ = false;
 }
 
 void LocalData::loadDataFromServer(const Json& dataObject) {

@@ -23,7 +23,8 @@ public:
     /// A stored document that cannot be read is logged and changes nothing.
     void loadDataFromLocal();
     void saveDataToLocal();
-    /// Saves on the device, then uploads. Nothing waits for the server's answer.
+    /// Saves on the device, then uploads. Nothing waits for the server's answer. The player is told once of uploads too
+    /// long for a frame, until one fits again.
     void saveDataToServer();
     /// Takes the server's copy from a login's "preferences", unless both balances are already above 0, or the device
     /// has saved what the server has not taken yet: that copy would give back what was paid since. With a note of the
@@ -63,4 +64,5 @@ private:
     /// The balances when the player went in before the server's records came; null when no first login waits.
     Json balancesBeforeServerRecords_;
     bool hasTakenServerRecords_ = false;  ///< In this run.
+    bool isToldOfALongUpload_ = false;
 };

@@ -23,11 +23,6 @@ namespace {
 /// The most 16-bit units that a frame carries, the message's envelope included: a longer message can never be sent.
 constexpr std::size_t longestFrame = 8192;
 
-/// Each run numbers on from above the highest kept number, and the counter starts again below all of them when it
-/// reaches `ProtocolCode::highestSeq`, which the game never comes near. A kept number in the upper half is damaged:
-/// taken, it would bring the counter there, and the numbers after it would fall among those of earlier runs.
-constexpr long long highestKept = ProtocolCode::highestSeq / 2;
-
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
 }
@@ -50,7 +45,9 @@ void KeptMessages::checkKept(const Json& message, std::string_view type) {
     const Json& seq = values::member(message, "seq");
     require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
     const long long number = std::stoll(seq.get<std::string>());
-    require(number >= ProtocolCode::lowestSeq && number < highestKept, "its number is out of range");
+    // Each run numbers on from above the highest kept number, so every number that the counter gives out may be kept,
+    // up to the highest, from which it starts again below, as it would in time without one.
+    require(number >= ProtocolCode::lowestSeq && number <= ProtocolCode::highestSeq, "its number is out of range");
     require(values::member(message, "data").is_object(), "it has no data");
     checkData(message, {"pg", "os", "uid"}, &Json::is_string);
 }
@@ -86,6 +83,8 @@ void KeptMessages::restore() {
                 require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
                 const std::string number = message["seq"];
+                // The first is the one that the game kept, and another under its number could only take its place.
+                require(!kept_.contains(number), "an earlier one has its number");
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
                 // The last run may have sent each, so each counts among those that are out.
                 onDisk_[number] = uidOf(message);
@@ -93,13 +92,14 @@ void KeptMessages::restore() {
                 if (!isAnswered) UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
             } catch (const std::exception& damage) {
                 isDamaged = true;
-                engine::log::warning(
-                    fmt::format("A kept message under \"{}\" is forgotten, as {}", storedKey_, damage.what()));
+                engine::log::warning(fmt::format("A kept message under \"{}\" is forgotten, as {}. It was kept as: {}",
+                                                 storedKey_, damage.what(), codec::dumpJson(entry)));
             }
         }
     } catch (const std::exception& error) {
         isDamaged = true;
-        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", storedKey_, error.what()));
+        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}. It was kept as: {}", storedKey_,
+                                         error.what(), text));
     }
     const std::size_t restored = kept_.size();
     forgetWhatNoneAwaits();

@@ -36,7 +36,8 @@ public:
     };
 
     /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.
-    /// With `keepFirst`, the message is handed to it instead, unless no frame could carry it.
+    /// With `keepFirst`, the message is handed to it instead. Such a message, or an upload of the records, that no
+    /// frame could carry is dropped at once.
     static Sent SendWebSocketRequest(Json& message, const Keeper& keepFirst = {});
     /// Takes a message that a keeper keeps among the connection's, and sends it now when logged in as its player.
     static void sendKept(const std::string& number, const std::string& text);

@@ -1,7 +1,6 @@
 #include "server/game_server.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 #include "core/codec/compression.h"
 #include "core/codec/protocol.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
 #include "server/login.h"
@@ -131,8 +131,17 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
     std::erase_if(toRetry_, [&](const auto& held) { return held.first.first == uid; });
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
-    save(record);
-    store_.set(deviceKey(device), uid);
+    // In one write: after a kill between the two, the device's next login would make another player, and leave this one
+    // empty on the server.
+    const engine::ValueStore::Hold both = store_.hold();
+    try {
+        save(record);
+        store_.set(deviceKey(device), uid);
+    } catch (...) {
+        store_.release(both, true);
+        throw;
+    }
+    store_.release(both);
     return answer;
 }
 
@@ -247,11 +256,9 @@ void GameServer::setAside(const std::string& uid, std::string_view text, std::st
         for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
             aside = folder_ / fmt::format("server-player-damaged-{}.json", number);
         }
-        std::ofstream file(aside, std::ios::binary);
-        file.write(text.data(), std::streamsize(text.size()));
-        file.close();
-        kept = file ? fmt::format("as {}", aside.string())
-                    : fmt::format("nowhere, as {} cannot be written", aside.string());
+        kept = engine::desktop::writeForOwner(aside, text)
+                   ? fmt::format("as {}", aside.string())
+                   : fmt::format("nowhere, as {} cannot be written", aside.string());
     }
     engine::log::error(fmt::format(
         "The server's record of player {} is damaged ({}). It is kept {}, and the player starts afresh there, with "

@@ -11,6 +11,7 @@
 #include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "engine/utf8.h"
 #include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "support/frames.h"
@@ -132,6 +133,38 @@ TEST_F(Records, TheServersCopyGivesBackNothingThatTheDevicePaidUntilTheServerHas
     registry.S2C_preference(Json::object());
     registry.loadDataFromServer({{"LocalData", older}});
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 2000);
+}
+
+TEST_F(Records, AnAccountNameFromAnySourceIsHeldToTheEntrysLimitSoThatTheRecordsAlwaysGoUp) {
+    const auto ofCharacters = [](char32_t first, int step, int count) {
+        std::u32string name;
+        for (int at = 0; at < count; ++at) name += char32_t(first + at * step);
+        return engine::encodeUtf8(name);
+    };
+    const std::pair<const char*, std::string> names[] = {
+        {"letters", std::string(10'000, 'x')},
+        {"quotes, written twice over in the upload", std::string(5'000, '"')},
+        {"all different, in three bytes each", ofCharacters(0x4E00, 1, 5'000)},
+        {"all different, beyond 16 bits", ofCharacters(0x1F300, 1, 600)},
+    };
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        const std::string held = engine::encodeUtf8(engine::decodeUtf8(name).substr(0, GameData::accountNameLimit));
+        load(codec::dumpJson({{"GameData", {{"userName", name}}}}));
+        EXPECT_EQ(GameData::Info["userName"], held) << "from the device";
+        GameData::reset();
+        registry.loadDataFromServer({{"LocalData", {{"GameData", {{"userName", name}}}}}});
+        EXPECT_EQ(GameData::Info["userName"], held) << "from the server";
+
+        const std::size_t before = uploads();
+        registry.saveDataToServer();
+        EXPECT_EQ(uploads(), before + 1) << "the upload is dropped";
+        // The server has taken it, so that its copy counts again at the next name.
+        NetWorkCtrl::Instance().msgBuffer.clear();
+        registry.S2C_preference(Json::object());
+    }
+    load(R"({"GameData": {"userName": "Vega"}})");
+    EXPECT_EQ(GameData::Info["userName"], "Vega");
 }
 
 TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceBesideTheDocumentAndOneThatCannotBeReadIsLeftOut) {

@@ -4,6 +4,7 @@
 #include "core/local_save.h"
 #include "data/cards.h"
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
 #include "data/redeem/pending_order.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/log.h"
 #include "game/level/game_host.h"
 #include "game/skins/skin_controller.h"
+#include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "shell/head_bar.h"
@@ -386,6 +388,29 @@ TEST_F(Redemption, AnOrderTooLongForAnyFrameIsForgottenAtOnceAndCostsNothing) {
     until("RedeemSuccessPanel");
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+}
+
+TEST_F(Redemption, RecordsTooLongForAnyFrameAreToldOnceAndTheNextThatFitGo) {
+    const auto told = [] { return std::ranges::count(textsOf("toastPanel"), Word::Common["RecordsTooLong"]); };
+    const auto serversName = [&] {
+        const Json player = game.server().game.player(OtherData::userid);
+        const Json document = Json::parse(player["preferences"]["LocalData"].get<std::string>());
+        return document["GameData"]["userName"];
+    };
+    LocalData::Instance().saveDataToServer();
+    wait(1);
+    ASSERT_EQ(serversName(), "Vega");
+    // Longer than any source gives, as a later record might grow.
+    GameData::Info["userName"] = std::string(9000, 'x');
+    for (int upload = 0; upload < 3; ++upload) LocalData::Instance().saveDataToServer();
+    wait(1);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(serversName(), "Vega");
+
+    GameData::Info["userName"] = "Ada";
+    LocalData::Instance().saveDataToServer();
+    wait(1);
+    EXPECT_EQ(serversName(), "Ada");
 }
 
 TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {
