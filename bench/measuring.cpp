@@ -114,7 +114,7 @@ void Report::atLeast(double goal, const std::string& name, double figure, const 
 }
 
 void Report::inform(const std::string& name, double figure, const std::string& detail) {
-    print("", "", name, figure, detail);
+    print("info", "", name, figure, detail);
 }
 
 void Report::print(std::string_view verdict, const std::string& goal, const std::string& name, double figure,
