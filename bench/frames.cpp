@@ -64,7 +64,7 @@ std::vector<Frame> timeTours() {
 class Figures {
 public:
     Figures(Report& report, int threads, bool judged)
-        : report_(report), suffix_(fmt::format(", {} threads", threads)), judged_(judged) {}
+        : report_(report), suffix_(fmt::format(", {} thread{}", threads, threads == 1 ? "" : "s")), judged_(judged) {}
 
     void take(std::vector<Frame> frames) {
         std::erase_if(frames, [](const Frame& frame) { return frame.kind == "loading"; });
