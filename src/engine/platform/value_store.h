@@ -59,6 +59,7 @@ public:
     /// Raises std::logic_error, and changes nothing, for a hold that is not the innermost: holds that end out of order
     /// would write or undo another's changes.
     void release(Hold hold, bool isAbandoned = false);
+    bool isHeld() const { return !holds_.empty(); }
 
 private:
     class File;
