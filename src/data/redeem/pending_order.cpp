@@ -99,9 +99,10 @@ bool PendingOrder::keep(const std::string& number, const std::string& text, cons
     bool isKept = false;
     try {
         isKept = orders_.keep(number, text, holdThePrice, holds ? Json{{heldMember, hold}} : Json());
-    } catch (...) {
-        putBack();
-        throw;
+    } catch (const std::exception& error) {
+        // The write took nothing to disk, so the order is not sent, and the player is told as for any that the device
+        // could not keep.
+        engine::log::exception(error);
     }
     if (!isKept) {
         putBack();
@@ -144,8 +145,8 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
     {
         const engine::preferences::OneWrite forgetAndPay;
         const Json balances = RedeemAward::Info, holds = held_;
-        if (!orders_.forgetAnswered(number)) return Settled::AlreadySettled;
         try {
+            if (!orders_.forgetAnswered(number)) return Settled::AlreadySettled;
             if (held_.erase(number) > 0) writeHeld();
             if (taken != 0) redeem::takePrice(currency, taken);
         } catch (...) {

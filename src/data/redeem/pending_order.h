@@ -38,8 +38,8 @@ public:
     /// the first connect.
     static void restore();
     /// A `NetWorkCtrl::Keeper` for the order that the dialog is about to send, of `price` in `currency`: keeps it and
-    /// holds its price in one write, and leaves it false, with nothing sent or held, when that cannot reach the disk,
-    /// so that the player may try again rather than see it placed and lost with the next kill.
+    /// holds its price in one write, and leaves it false, with nothing sent or held, when that cannot reach the disk or
+    /// an error ends it, so that the player may try again rather than see it placed and lost with the next kill.
     static NetWorkCtrl::Keeper keeperFor(const std::string& currency, int price);
     /// An order of this player is unanswered, from this run or an earlier one; no other may be sent until it is.
     static bool isWaiting();

@@ -12,6 +12,7 @@
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "game/level/game_host.h"
 #include "game/skins/skin_controller.h"
 #include "locale/word.h"
@@ -372,6 +373,47 @@ TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsIt
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+}
+
+TEST_F(Redemption, AnErrorRaisedInAnyWriteOfAnOrderPlacesNothingThatTheDeviceDoesNotPayOnce) {
+    int changes = 0, raiseAt = 0;
+    engine::preferences::beforeEachChangeInAWrite([&](std::string_view) {
+        if (++changes == raiseAt) throw std::runtime_error("the write is broken off");
+    });
+    // From the keeping of the order, through its answer, to the login after it: each change of those writes in turn.
+    for (int change = 1; change <= 12; ++change) {
+        SCOPED_TRACE(change);
+        // A player of their own, so that the card is not pushed out of sight by the orders placed before.
+        const std::string player = "player-" + std::to_string(change);
+        logInAs(player);
+        const double before = RedeemAward::getCurrentDiamond();
+        openRedeemDialog();
+        raiseAt = changes + change;
+        tap("redeemGame");
+        step();
+        const bool isToldNotKept =
+            testing::Value(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("could not be saved")));
+        wait(2);
+        logInAs(player);
+        raiseAt = 0;
+        wait(2);
+        const auto placed = int(orders().size());
+        EXPECT_LE(placed, 1);
+        EXPECT_EQ(before - RedeemAward::getCurrentDiamond(), 2000 * placed) << "placed " << placed;
+        EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"],
+                  RedeemAward::getCurrentDiamond());
+        EXPECT_FALSE(PendingOrder::isWaiting());
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+        EXPECT_FALSE(isVisible("mLoading"));
+        EXPECT_EQ(isToldNotKept, placed == 0) << "a press that placed nothing says so, and only that";
+        for (const char* open : {"RedeemSuccessPanel/main/CloseView", "RedeemPanel/main/CloseView", "backBtnClick"}) {
+            if (waitUntil([&] { return isVisible(open); }, 1)) go(open);
+        }
+        RedeemAward::updateDiamondNum(5000 - RedeemAward::getCurrentDiamond());
+        wait(0.5);
+    }
+    engine::preferences::beforeEachChangeInAWrite(nullptr);
 }
 
 TEST_F(Redemption, AnOrderTooLongForAnyFrameIsForgottenAtOnceAndCostsNothing) {
