@@ -7,6 +7,7 @@
 #include "data/card_data.h"
 #include "data/game_data.h"
 #include "data/other_data.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/object.h"
 #include "game/level/level_manager.h"
 #include "native/ads/ad_data.h"
@@ -84,6 +85,35 @@ TEST_F(AdRules, AWatchedVideoIsCountedReportedAndRewarded) {
     EXPECT_EQ(AdData::video_cnt, 1);
     for (const char* count : {"totalAdClick", "todayAdClick", "todayVideoPlayedCount"})
         EXPECT_EQ(GameData::Info[count], 1) << count;
+}
+
+TEST_F(AdRules, AVideoWhoseReportCannotBeKeptIsNotRewardedAndTheNextOneIs) {
+    OtherData::userid = "player-1";
+    bool isRaised = false;
+    engine::preferences::beforeEachChangeInAWrite([&](std::string_view key) {
+        if (key == "videoReports" && !std::exchange(isRaised, true))
+            throw std::runtime_error("the write is broken off");
+    });
+    askForVideo("a");
+    pluginSays(start);
+    EXPECT_TRUE(isRaised);
+    for (const Json& message : sent()) EXPECT_NE(message["type"], "C2S_ad202202_event");
+    EXPECT_TRUE(LocalSave::get().getItem("videoReports").empty());
+    pluginSays(reward);
+    pluginSays(closed);
+    EXPECT_EQ(takeOutcomes(), "a-") << "the device would credit a video that the server never counts";
+    EXPECT_EQ(AdData::video_cnt, 0);
+    EXPECT_FALSE(music.isMuted());
+
+    askForVideo("b");
+    pluginSays(start);
+    pluginSays(reward);
+    EXPECT_EQ(takeOutcomes(), "b+");
+    EXPECT_EQ(AdData::video_cnt, 1);
+    const auto reports =
+        std::ranges::count_if(sent(), [](const Json& message) { return message["type"] == "C2S_ad202202_event"; });
+    EXPECT_EQ(reports, 1);
+    engine::preferences::beforeEachChangeInAWrite(nullptr);
 }
 
 TEST_F(AdRules, ARequestEndsOnceWhateverTheMessages) {

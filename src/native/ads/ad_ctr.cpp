@@ -10,6 +10,7 @@
 #include "core/utils_log.h"
 #include "data/local_data.h"
 #include "data/other_data.h"
+#include "engine/platform/log.h"
 #include "locale/word.h"
 #include "native/ads/ad_counts.h"
 #include "native/ads/ad_data.h"
@@ -87,8 +88,12 @@ void returnToGame() {
     AdCtr::resumeBGMWhenFinish();
 }
 
+/// The report of the video that is playing could not be kept, so the server will never count it.
+bool isReportLost = false;
+
 /// Both callbacks are forgotten before one runs, so it runs only once and is free to ask for another video.
 void endVideo(bool isRewarded) {
+    isReportLost = false;
     const auto success = std::exchange(Andrio::VedioSuc, {}), failure = std::exchange(Andrio::VedioFail, {});
     isRewarded ? success() : failure();
 }
@@ -152,12 +157,25 @@ void AdCtr::VideoShow() {
     GameData::Info[ad_counts::interWeight] = 0;
     Global::closeLoading();
     BGMContrl::pauseMusic();
-    SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    isReportLost = false;
+    try {
+        SocketSend::C2S_ad202202_event_cuttime(1, 0);
+    } catch (const std::exception& error) {
+        // The write that keeps the report took nothing to disk, and nothing was sent.
+        isReportLost = true;
+        engine::log::exception(error);
+    }
     LocalData::Instance().saveDataToServer();
 }
 
 void AdCtr::VideoSuc() {
     returnToGame();
+    // Rewarded, it would be credited here and never counted by the server towards the orders.
+    if (isReportLost) {
+        UtilsLog::log("The video's report could not be saved, so it is not rewarded");
+        if (Global::MainCtr) Global::Toast(Word::Common["VideoNotKept"]);
+        return endVideo(false);
+    }
     ad_counts::add("todayVideoPlayedCount", 1);
     AdData::video_cnt = ad_counts::sum(AdData::video_cnt, 1);
     endVideo(true);
