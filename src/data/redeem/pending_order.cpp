@@ -68,7 +68,8 @@ void PendingOrder::restore() {
     self.readHeld();
     // After the kept orders, so that it hears what their login forgot.
     Notificationcenter::getInstance().addObjToList(&self, loginAnswer, loginAnswer);
-    self.giveBackWhatNoOrderHolds();
+    // What an error keeps from being given back now, the next login gives back; the start goes on.
+    engine::guarded([&] { self.giveBackWhatNoOrderHolds(); });
 }
 
 NetWorkCtrl::Keeper PendingOrder::keeperFor(const std::string& currency, int price) {
@@ -193,11 +194,19 @@ void PendingOrder::giveBackWhatNoOrderHolds() {
     if (given.empty()) return;
     {
         const engine::preferences::OneWrite giveBack;
-        for (auto held = held_.begin(); held != held_.end();) {
-            held = orders_.find(held.key()) ? std::next(held) : held_.erase(held);
+        const Json balances = RedeemAward::Info, holds = held_;
+        try {
+            for (auto held = held_.begin(); held != held_.end();) {
+                held = orders_.find(held.key()) ? std::next(held) : held_.erase(held);
+            }
+            writeHeld();
+            for (const auto& [currency, price] : given.items()) redeem::takePrice(currency, -price.get<int>());
+        } catch (...) {
+            // The write takes nothing to disk, so the holds stay, to be given back once, by a later login or start.
+            RedeemAward::Info = balances;
+            held_ = holds;
+            throw;
         }
-        writeHeld();
-        for (const auto& [currency, price] : given.items()) redeem::takePrice(currency, -price.get<int>());
     }
     for (const auto& [currency, price] : given.items()) {
         UtilsLog::log(fmt::format("What a forgotten order held is given back: {} in {}", price.get<int>(), currency));

@@ -7,6 +7,7 @@
 #include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "engine/platform/preferences.h"
 #include "net/kept_reports.h"
 #include "net/network_ctrl.h"
 #include "net/protocol_code.h"
@@ -343,6 +344,27 @@ TEST(KeptOrders, AnErrorInWhatShowsTheBalanceLeavesTheOrderPaidOnceAndTheServerT
     const Json uploaded =
         codec::parseJson(gateway.messages("C2S_preference").back()["data"]["value"].get<std::string>());
     EXPECT_EQ(uploaded["RedeemAward"]["allDiamon"], 3000);
+}
+
+TEST(KeptOrders, AnErrorInTheWriteThatGivesBackWhatAForgottenOrderHeldGivesItBackOnceLater) {
+    OtherData::userid = "player-1";
+    LocalData::Instance().init();
+    RedeemAward::Info["allDiamon"] = 3000;
+    LocalSave::get().setItem("pendingOrderHeld", R"({"100005":{"currency":"ac1","price":2000}})");
+    engine::preferences::beforeEachChangeInAWrite([](std::string_view key) {
+        if (key == "LocalData") throw std::runtime_error("the write is broken off");
+    });
+    PendingOrder::restore();
+    engine::preferences::beforeEachChangeInAWrite(nullptr);
+    EXPECT_EQ(timesLogged("the write is broken off"), 1);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "given back in memory only, and again from the disk";
+    EXPECT_TRUE(LocalSave::get().getItem("pendingOrderHeld").size());
+
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 5000);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
 }
 
 /// A report watched before the very first login names no player. It is the first logged-in player's: under another
