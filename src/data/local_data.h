@@ -28,9 +28,8 @@ public:
     void saveDataToServer();
     /// Takes the server's copy from a login's "preferences", unless both balances are already above 0, or the device
     /// has saved what this player's copy on the server lacks: that copy would give back what was paid since, by this
-    /// player or another. With a note of the
-    /// balances, it decides as it would have when the note was taken, adds what play has moved them since, and forgets
-    /// the note in the same write.
+    /// player or another. With a note of the balances, it decides as it would have when the note was taken, adds what
+    /// play has moved them since, and forgets the note in the same write.
     void loadDataFromServer(const Json& dataObject);
     /// Whether the device has saved records, since it first took the server's, that the server's copy of the player on
     /// the device lacks. The balances are the device's, but the server keeps a copy for each player.
