@@ -70,7 +70,10 @@ void LocalData::saveDataToLocal() {
     } else if (PrefManager::HasKey(noteKey)) {
         LocalSave::get().removeItem(noteKey);
     }
-    if (hasTakenServerRecords_ && !isServerBehind()) LocalSave::get().setItem(behindKey, "true");
+    // Until its upload is answered, no player's copy on the server holds this save.
+    if (hasTakenServerRecords_ && serverCopyHolder() != everyCopyBehind) {
+        LocalSave::get().setItem(behindKey, everyCopyBehind);
+    }
 }
 
 void LocalData::saveDataToServer() {
@@ -102,12 +105,21 @@ void LocalData::loadDataFromServer(const Json& dataObject) {
     hasTakenServerRecords_ = true;
 }
 
-bool LocalData::isServerBehind() const { return PrefManager::HasKey(behindKey); }
+bool LocalData::isServerBehind() const {
+    if (!PrefManager::HasKey(behindKey)) return false;
+    const std::string holder = serverCopyHolder();
+    return holder == everyCopyBehind || holder != OtherData::getUid();
+}
 
 void LocalData::S2C_preference(const Json& body) {
     if (!values::member(body, "err").is_null() || NetWorkCtrl::Instance().keepsAnUpload()) return;
-    if (isServerBehind()) LocalSave::get().removeItem(behindKey);
+    if (!PrefManager::HasKey(behindKey)) return;
+    // The answer comes over the login of the player whose upload it was; only that player's copy is up to date.
+    const std::string player = NetWorkCtrl::loggedInPlayer();
+    LocalSave::get().setItem(behindKey, player.empty() ? OtherData::getUid() : player);
 }
+
+std::string LocalData::serverCopyHolder() { return LocalSave::get().getItem(behindKey); }
 
 void LocalData::noteBalancesBeforeServerRecords() {
     if (!balancesBeforeServerRecords_.is_null()) return;

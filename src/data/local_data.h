@@ -27,13 +27,15 @@ public:
     /// long for a frame, until one fits again.
     void saveDataToServer();
     /// Takes the server's copy from a login's "preferences", unless both balances are already above 0, or the device
-    /// has saved what the server has not taken yet: that copy would give back what was paid since. With a note of the
-    /// balances, it decides as it would have when the note was taken, adds what play has moved them since, and forgets
-    /// the note in the same write.
+    /// has saved what this player's copy on the server lacks: that copy would give back what was paid since, by this
+    /// player or another. With a note of the balances, it decides as it would have when the note was taken, adds what
+    /// play has moved them since, and forgets the note in the same write.
     void loadDataFromServer(const Json& dataObject);
-    /// Whether the device has saved records, since it first took the server's, that the server has not taken yet.
+    /// Whether the device has saved records, since it first took the server's, that the server's copy of the player on
+    /// the device lacks. The balances are the device's, but the server keeps a copy for each player.
     bool isServerBehind() const;
-    /// Notes that the server holds the records as the device does, once no later upload awaits its answer.
+    /// Notes that the answering player's copy on the server holds the records as the device does, and no other player's
+    /// does, once no later upload awaits its answer.
     void S2C_preference(const Json& body);
     /// Notes the balances as the player goes in before the server's records have come, unless a note waits already.
     /// The note is kept on the device beside the records, in the same write, and so outlives the run, with what play
@@ -53,10 +55,12 @@ public:
 private:
     static constexpr const char* documentKey = "LocalData";                ///< On the device and on the server.
     static constexpr const char* noteKey = "balancesBeforeServerRecords";  ///< On the device only.
-    /// On the device only: set in the write of every save once the server's records have been taken, and removed when
-    /// the server has answered the upload of the last one.
+    /// On the device only: set to `everyCopyBehind` in the write of every save once the server's records have been
+    /// taken, and to the player whose copy holds the last save when the server has answered its upload.
     static constexpr const char* behindKey = "serverRecordsBehind";
+    static constexpr const char* everyCopyBehind = "true";  ///< As the last version wrote it, with no player.
 
+    static std::string serverCopyHolder();
     std::string documentText() const;
     void applyDocument(const Json& source);
     void readNote(const Json& storedDocument);

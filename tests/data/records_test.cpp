@@ -135,6 +135,39 @@ TEST_F(Records, TheServersCopyGivesBackNothingThatTheDevicePaidUntilTheServerHas
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 2000);
 }
 
+/// The balances are the device's, but the server keeps a copy for each player: one that has not taken the device's last
+/// save would give back what was paid since, whoever paid it.
+TEST_F(Records, NoPlayersServerCopyGivesBackWhatTheDevicePaidWhileAnotherWasLoggedIn) {
+    const std::string first = "5ec0d0a11ce0b0b1", second = "5ec0d0a11ce0b0b2";
+    const auto answered = [&] {
+        NetWorkCtrl::Instance().msgBuffer.clear();
+        registry.S2C_preference(Json::object());
+    };
+    const auto taken = [&](const char* name) {
+        registry.loadDataFromServer({{"LocalData", {{"GameData", {{"userName", name}}}}}});
+        return GameData::Info["userName"] == name;
+    };
+    OtherData::updateUid(first);
+    registry.loadDataFromServer(Json::object());
+    hold(0, 2000);
+    registry.saveDataToServer();
+    answered();
+    OtherData::updateUid(second);
+    RedeemAward::updateDiamondNum(2000, RedeemAward::subtract);
+    answered();
+
+    // As at the next start, as the first player, whose copy still holds the price.
+    OtherData::updateUid(first);
+    registry.loadDataFromServer({{"LocalData", {{"RedeemAward", {{"allDiamon", 2000}}}}}});
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0) << "the price would be given back";
+    EXPECT_FALSE(taken("Rigel")) << "the first player's copy is still behind";
+    OtherData::updateUid(second);
+    EXPECT_TRUE(taken("Vega")) << "the second player's copy holds the device's last save";
+    // The last version's note: behind for every player.
+    LocalSave::get().setItem("serverRecordsBehind", "true");
+    EXPECT_FALSE(taken("Deneb"));
+}
+
 TEST_F(Records, AnAccountNameFromAnySourceIsHeldToTheEntrysLimitSoThatTheRecordsAlwaysGoUp) {
     const auto ofCharacters = [](char32_t first, int step, int count) {
         std::u32string name;
