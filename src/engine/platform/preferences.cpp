@@ -13,7 +13,18 @@ ValueStore& store() {
     return store;
 }
 
+std::function<void(std::string_view)>& changeHook() {
+    static std::function<void(std::string_view)> hook;
+    return hook;
+}
+
+void beforeChange(std::string_view key) {
+    if (changeHook() && store().isHeld()) changeHook()(key);
+}
+
 }  // namespace
+
+void beforeEachChangeInAWrite(std::function<void(std::string_view key)> hook) { changeHook() = std::move(hook); }
 
 void open(const std::filesystem::path& folder) { store().open(folder / "preferences.db"); }
 void close() { store().close(); }
@@ -33,12 +44,26 @@ float getFloat(std::string_view key, float fallback) {
     return value ? *value : fallback;
 }
 
-void setString(std::string_view key, std::string_view value) { store().set(key, std::string(value)); }
-void setInt(std::string_view key, int value) { store().set(key, value); }
-void setFloat(std::string_view key, float value) { store().set(key, value); }
+void setString(std::string_view key, std::string_view value) {
+    beforeChange(key);
+    store().set(key, std::string(value));
+}
+
+void setInt(std::string_view key, int value) {
+    beforeChange(key);
+    store().set(key, value);
+}
+
+void setFloat(std::string_view key, float value) {
+    beforeChange(key);
+    store().set(key, value);
+}
 
 bool has(std::string_view key) { return store().has(key); }
-void remove(std::string_view key) { store().remove(key); }
+void remove(std::string_view key) {
+    beforeChange(key);
+    store().remove(key);
+}
 void clear() { store().clear(); }
 
 bool isSaved() { return store().isSaved(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ void clear();
 bool isSaved();
 /// Tries once more to write what a failed write left in memory. Whether everything is on disk now.
 bool catchUp();
+
+/// A test seam: from here on, `hook` is called with the key before each change that a `OneWrite` holds, and what it
+/// raises ends that change as any error of the write's own would. An empty hook calls nothing.
+void beforeEachChangeInAWrite(std::function<void(std::string_view key)> hook);
 
 /// While one lives, changes wait, and the last to end writes them all at once: after a kill, all are there or none.
 /// One that an error ends, as it leaves the scope by raising, writes none of its changes and undoes them, so that the

@@ -54,6 +54,7 @@ public:
     /// released as abandoned undoes the changes made within it, and writes none of them.
     void hold();
     void release(bool isAbandoned = false);
+    bool isHeld() const { return !holds_.empty(); }
 
 private:
     class File;

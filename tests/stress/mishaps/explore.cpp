@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <ranges>
+#include <span>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -15,6 +16,8 @@
 
 #include "core/global.h"
 #include "core/local_save.h"
+#include "core/numbers.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem/pending_order.h"
 #include "data/redeem_award.h"
@@ -23,7 +26,9 @@
 #include "drive/sight.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/random.h"
+#include "game/skins/skin_controller.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "shell/root_controller.h"
@@ -38,10 +43,63 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double diamonds = 9000;
 constexpr const char* videoReport = "C2S_ad202202_event";
 constexpr const char* orderType = "C2S_202202_duihuan";
 const char* const secondPlayer = "5ec0d0a11ce0b0b2";
+/// What the error raised halfway through a write says, so that only it is excused by its step.
+constexpr const char* raisedHalfway = "an error raised halfway through a write";
+/// A run that such an error ended ends with this, as a crash.
+constexpr int crashed = 3;
+
+/// The shop's two cannons that a balance buys, one in each currency.
+struct ForSale {
+    int skin;
+    const char *button, *shown;
+    int price;
+};
+constexpr ForSale cannons[] = {{7, "Line2/SkinButton#4", "100,000-diamond", 100'000},
+                               {6, "Line1/SkinButton#4", "1,000,000-coin", 1'000'000}};
+
+/// The cards of the task list that a balance pays for, as the local server offers them.
+struct Card {
+    const char *name, *shown;
+    bool inCoins;
+    int price;
+};
+constexpr Card cards[] = {{"SmallCard", "2,000-diamond", false, 2000},
+                          {"SmallCard#4", "20,000-diamond", false, 20'000},
+                          {"SmallCard#2", "30,000-coin", true, 30'000},
+                          {"SmallCard#5", "300,000-coin", true, 300'000}};
+
+/// Diamonds and coins, as the device holds them or as a sum of prices.
+struct Balances {
+    double diamonds = 0;
+    double coins = 0;
+    bool operator==(const Balances&) const = default;
+    Balances operator-(const Balances& other) const { return {diamonds - other.diamonds, coins - other.coins}; }
+    Balances& operator+=(const Balances& other) {
+        diamonds += other.diamonds;
+        coins += other.coins;
+        return *this;
+    }
+    std::string shown() const {
+        return fmt::format("{} diamonds and {} coins", numbers::plain(diamonds), numbers::plain(coins));
+    }
+    static Balances now() { return {RedeemAward::getCurrentDiamond(), double(RedeemAward::getCurrentCoin())}; }
+    static Balances of(bool inCoins, double price) { return inCoins ? Balances{0, price} : Balances{price, 0}; }
+};
+
+/// The orders of one player, and what they cost.
+struct Orders {
+    int count = 0;
+    Balances cost;
+    bool operator==(const Orders&) const = default;
+    void add(bool inCoins, double price) {
+        ++count;
+        cost += Balances::of(inCoins, price);
+    }
+    std::string shown() const { return fmt::format("{} orders worth {}", count, cost.shown()); }
+};
 
 /// A fixed-size text in memory that outlives each run.
 template <std::size_t size>
@@ -65,12 +123,29 @@ struct Sequence {
     bool isSecondPlayerSeen = false;
     int presses = 0;     ///< Of Redeem, on a card that the player could afford then.
     int unrewarded = 0;  ///< Videos that a kill ended between their start and their reward.
-    bool hasHeldAStore = false, hasHeardAnOddAnswer = false;
+    bool hasHeldAStore = false, hasHeardAnOddAnswer = false, hasRaised = false;
     Note<2048> errors;  ///< Those that no step caused.
     Note<4096> fault;   ///< Why a run could not go on, or what the look after the sequence found.
-    int counted = 0, credited = 0, orders = 0;
-    double spent = 0, ordered = 0;
+    int counted = 0, credited = 0;
     bool keepsAMessage = false;
+
+    Balances start;  ///< Drawn for the sequence, and set before its first step.
+    bool isStartSet = false;
+    Balances lowest;  ///< After any step, and at the look.
+    Balances bought;  ///< In the shop, by what it has unlocked.
+    Balances end;
+    int changesInWrites = 0, raiseAt = 0;  ///< An error is raised before that change; never when it is 0.
+
+    /// The orders that the device paid, by the player logged in as it took the price, and those on the server. A
+    /// payment counts once the write that takes the price is on disk.
+    Orders paid[2], placed[2];
+    struct Payment {
+        int player = 0;
+        bool inCoins = false;
+        double price = 0;
+    };
+    Payment unsaved[8];
+    int unsavedCount = 0;
 };
 Sequence* sequence = nullptr;
 
@@ -87,6 +162,13 @@ struct Step : rc::state::Command<Model, support::WholeGame> {
 using Steps = rc::state::Commands<rc::state::Command<Model, support::WholeGame>>;
 
 bool isLoggedIn() { return NetWorkCtrl::isNetValid(); }
+
+int playerNow() { return OtherData::getUid() == secondPlayer ? 1 : 0; }
+
+void noteTheLowest() {
+    const Balances now = Balances::now();
+    sequence->lowest = {std::min(sequence->lowest.diamonds, now.diamonds), std::min(sequence->lowest.coins, now.coins)};
+}
 
 bool tapIfVisible(std::string_view name) {
     if (!drive::isVisible(name)) return false;
@@ -118,6 +200,13 @@ void logInAgain(support::WholeGame& game, const std::string& uid) {
     }
     (void)drive::waitUntil(isLoggedIn, 12);
     drive::wait(1);
+}
+
+const char* ordinal(int number) {
+    return number % 10 == 1 && number != 11   ? "st"
+           : number % 10 == 2 && number != 12 ? "nd"
+           : number % 10 == 3 && number != 13 ? "rd"
+                                              : "th";
 }
 
 struct WatchVideos : Step {
@@ -169,23 +258,57 @@ struct WatchVideos : Step {
 };
 
 struct Redeem : Step {
-    bool isAffordable = *rc::gen::arbitrary<bool>();
+    int card = anyOf(0, int(std::size(cards)));
 
     /// Ends a second after the press, so that an answer may still be on its way.
     bool play(support::WholeGame&) const override {
+        const Card& chosen = cards[card];
         clearTheScreen();
         drive::tap("Button_Apply");
         drive::wait(1);
-        if (tapIfVisible(isAffordable ? "SmallCard" : "SmallCard#4") && drive::isVisible("redeemGame")) {
-            sequence->presses += RedeemAward::getCurrentDiamond() >= 2000;
+        if (tapIfVisible(chosen.name) && drive::isVisible("redeemGame")) {
+            const Balances now = Balances::now();
+            sequence->presses += (chosen.inCoins ? now.coins : now.diamonds) >= chosen.price;
             drive::tap("redeemGame");
             drive::wait(0.5);
         }
         return true;
     }
 
+    void show(std::ostream& out) const override { out << "press Redeem on the " << cards[card].shown << " card"; }
+};
+
+struct Buy : Step {
+    int cannon = anyOf(0, int(std::size(cannons)));
+
+    bool play(support::WholeGame&) const override {
+        tapIfVisible("Close");
+        clearTheScreen();
+        drive::tap("Button_Shop");
+        drive::wait(0.5);
+        drive::tap(cannons[cannon].button);
+        drive::step();
+        tapIfVisible("UnlockButton");
+        tapIfVisible("Close");
+        return true;
+    }
+
+    void show(std::ostream& out) const override { out << "buy the " << cannons[cannon].shown << " cannon in the shop"; }
+};
+
+/// Before a change that a write of the device's preferences holds, as an error in the game's own code would.
+struct RaiseInAWrite : Step {
+    int change = anyOf(1, 41);
+
+    bool play(support::WholeGame&) const override {
+        sequence->hasRaised = true;
+        sequence->raiseAt = sequence->changesInWrites + change;
+        return true;
+    }
+
     void show(std::ostream& out) const override {
-        out << "press Redeem on the " << (isAffordable ? "2,000" : "20,000") << "-diamond card";
+        out << "raise an error before the " << change << ordinal(change)
+            << " change inside a write from here, in this run of the game, which starts again if nothing catches it";
     }
 };
 
@@ -227,11 +350,7 @@ struct KillBefore : Step {
     }
 
     void show(std::ostream& out) const override {
-        const char* ordinal = write % 10 == 1 && write != 11   ? "st"
-                              : write % 10 == 2 && write != 12 ? "nd"
-                              : write % 10 == 3 && write != 13 ? "rd"
-                                                               : "th";
-        out << "kill the game before its " << write << ordinal << " write "
+        out << "kill the game before its " << write << ordinal(write) << " write "
             << (isAtTheNextStart ? "from its next start" : "from here") << ", and start it again";
     }
 };
@@ -307,34 +426,67 @@ struct OddAnswer : Step {
     }
 };
 
-/// A store that another program holds makes the game and the local server say that they could not save, and a quit
-/// while it is held loses what was not saved. The game may tell of an odd answer as it likes.
+/// Each error is excused only by a step that was played and causes it, by its own text. A store that another program
+/// holds makes the game and the local server say that they could not save, and a quit while it is held loses what was
+/// not saved. An odd answer leaves its order kept, and says why.
 bool isCausedBySteps(std::string_view line) {
-    const bool isOfAHeldStore =
-        line.find("database is locked") != line.npos || line.find("could not be saved") != line.npos;
-    return (sequence->hasHeldAStore && isOfAHeldStore) || sequence->hasHeardAnOddAnswer;
+    const auto says = [&](std::string_view text) { return line.find(text) != line.npos; };
+    return (sequence->hasHeldAStore && (says("database is locked") || says("could not be saved"))) ||
+           (sequence->hasHeardAnOddAnswer && says("cannot be taken")) || (sequence->hasRaised && says(raisedHalfway));
 }
 
-void listenForErrors() {
+/// Notes each error that no step caused, and each payment of an order, which counts once the write is on disk.
+void listen() {
     engine::log::listen([](engine::log::Level level, std::string_view line) {
+        int price = 0;
+        char currency[4] = {};
+        const auto paid = line.find("The order's price of ");
+        if (paid != line.npos && sequence->unsavedCount < int(std::size(sequence->unsaved)) &&
+            std::sscanf(std::string(line.substr(paid)).c_str(), "The order's price of %d is taken from %3s", &price,
+                        currency) == 2) {
+            sequence->unsaved[sequence->unsavedCount++] = {playerNow(), std::string_view(currency) == "ac2",
+                                                           double(price)};
+        }
         if (level < engine::log::Level::Error || isCausedBySteps(line)) return;
         sequence->errors.add(line);
         sequence->errors.add("\n");
     });
+    engine::preferences::beforeEachChangeInAWrite([](std::string_view) {
+        if (++sequence->changesInWrites != sequence->raiseAt) return;
+        // The write that would have paid is abandoned.
+        sequence->raiseAt = sequence->unsavedCount = 0;
+        throw std::runtime_error(raisedHalfway);
+    });
+}
+
+void countThePaid(bool isOfThePreferences) {
+    if (!isOfThePreferences) return;
+    for (const auto& [player, inCoins, price] : std::span(sequence->unsaved, sequence->unsavedCount)) {
+        sequence->paid[player].add(inCoins, price);
+    }
+    sequence->unsavedCount = 0;
+}
+
+/// As if the player had earned them, and the server held them too.
+void setTheStartingBalances() {
+    RedeemAward::Info["allDiamon"] = sequence->start.diamonds;
+    RedeemAward::Info["allCoin"] = int(sequence->start.coins);
+    LocalData::Instance().saveDataToServer();
+    require(support::settles(), "the starting balances did not reach the server");
+    sequence->isStartSet = true;
 }
 
 /// Starts the game on the folder, as after a restart, and runs the body; a raised error is noted as the fault.
 void runGame(const fs::path& folder, const std::function<void(support::WholeGame&)>& body) {
     // What goes wrong is told in the sequence's fault, once it has been shrunk.
     require(std::freopen("/dev/null", "w", stderr) != nullptr, "the errors cannot be silenced");
-    setenv("TMPDIR", (folder.parent_path() / "tmp").c_str(), 1);
     engine::clock::simulate(sequence->millis);
     engine::chance() = engine::Generator(sequence->next + 7);
-    watchWrites(sequence->writes);
+    watchWrites(sequence->writes, countThePaid);
     if (const int write = std::exchange(sequence->killAtTheNextStart, 0)) {
         sequence->writes.killBefore = sequence->writes.commits + write;
     }
-    listenForErrors();
+    listen();
     HoldStore::folder = folder;
     app::Options options;
     options.dataFolder = folder;
@@ -342,9 +494,11 @@ void runGame(const fs::path& folder, const std::function<void(support::WholeGame
     try {
         game.enterMain();
         drive::wait(1);
+        if (!sequence->isStartSet) setTheStartingBalances();
         body(game);
         sequence->millis = engine::clock::unixMillis();
     } catch (const std::exception& error) {
+        if (std::string_view(error.what()).find(raisedHalfway) != std::string_view::npos) std::_Exit(crashed);
         sequence->fault.add(fmt::format("{}, with this in view:\n{}", error.what(), drive::visibleTree()));
         throw;
     }
@@ -357,6 +511,7 @@ void playFrom(const fs::path& folder, const Steps& steps) {
             const bool goesOn = step.play(game);
             ++sequence->next;
             HoldStore::release();
+            noteTheLowest();
             sequence->millis = engine::clock::unixMillis();
             if (!goesOn) return;
         }
@@ -376,8 +531,7 @@ bool sendsFor(const std::string& uid) {
 /// Once every player has logged in, and all that was kept has gone out.
 void look(const fs::path& folder) {
     runGame(folder, [](support::WholeGame& game) {
-        sequence->counted = sequence->orders = 0;
-        sequence->ordered = 0;
+        sequence->counted = 0;
         std::vector<std::string> players{std::string(sequence->firstPlayer.view())};
         if (sequence->isSecondPlayerSeen) players.push_back(secondPlayer);
         for (const std::string& uid : players) {
@@ -386,17 +540,27 @@ void look(const fs::path& folder) {
                     "the game did not settle as player " + uid);
             drive::wait(2);
         }
-        for (const std::string& uid : players) {
-            const Json player = game.server().game.player(uid);
+        for (std::size_t index = 0; index < players.size(); ++index) {
+            const Json player = game.server().game.player(players[index]);
+            sequence->placed[index] = {};
             if (!player.is_object()) continue;
             sequence->counted += player.value("video_cnt", 0);
             for (const Json& order : player.value("orders", Json::array())) {
-                ++sequence->orders;
-                sequence->ordered += order["cost"].get<double>();
+                if (order["currency"] != "lv")
+                    sequence->placed[index].add(order["currency"] == "ac2", order["cost"].get<double>());
             }
         }
         sequence->credited = creditedVideos();
-        sequence->spent = diamonds - RedeemAward::getCurrentDiamond();
+        sequence->bought = {};
+        if (const auto records = Nimbrel::HGameSkinController::LoadAllUnlockDatas()) {
+            for (const auto& [skin, button, shown, price] : cannons) {
+                const bool isBought = std::ranges::any_of(
+                    records->datas, [&](const auto& record) { return record.skinID == skin && record.isUnlock; });
+                if (isBought) sequence->bought += Balances::of(skin == cannons[1].skin, price);
+            }
+        }
+        noteTheLowest();
+        sequence->end = Balances::now();
         sequence->keepsAMessage =
             PrefManager::HasKey("pendingOrder") || PrefManager::HasKey("videoReports") || PendingOrder::isWaiting();
     });
@@ -404,14 +568,13 @@ void look(const fs::path& folder) {
 
 /// Plays the steps on a copy of the prepared folder, starting the game again after each kill, and returns what the
 /// look after them found wrong.
-std::string playAndLook(const fs::path& prepared, const Steps& steps) {
+std::string playAndLook(const fs::path& prepared, const Balances& start, const Steps& steps) {
     // A killed game leaves its own scratch folders behind, so they are made in this one.
     const drive::ScratchFolder scratch;
     const fs::path folder = scratch.path() / "data";
     fs::copy(prepared, folder, fs::copy_options::recursive);
-    fs::create_directory(scratch.path() / "tmp");
     const Note<32> firstPlayer = sequence->firstPlayer;
-    *sequence = {.millis = support::startMillis + 60'000, .firstPlayer = firstPlayer};
+    *sequence = {.millis = support::startMillis + 60'000, .firstPlayer = firstPlayer, .start = start, .lowest = start};
 
     // Each run is a process of its own, as the game's static state must be fresh. A kill before its write ends the
     // step that it falls in, and the next run goes on from the step after.
@@ -419,8 +582,12 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
     std::string failure;
     const auto run = [&](const std::function<void()>& body) {
         const int status = inOwnProcess(body);
+        // An error is raised within the run that armed it, and never as the game starts. A payment that was not on disk
+        // as the run ended is lost with it.
+        sequence->raiseAt = sequence->unsavedCount = 0;
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended;
-        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && sequence->writes.killBefore > 0) {
+        const bool isRaised = WIFEXITED(status) && WEXITSTATUS(status) == crashed;
+        if (isRaised || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && sequence->writes.killBefore > 0)) {
             sequence->writes.killBefore = 0;
             sequence->millis += 60'000;
             if (sequence->next < std::ssize(steps)) ++sequence->next;
@@ -453,17 +620,34 @@ std::string playAndLook(const fs::path& prepared, const Steps& steps) {
     fault(seen.counted < seen.credited || seen.counted > seen.credited + seen.unrewarded,
           fmt::format("the server counts {} videos, and the device credits {} ({} ended by a kill before their reward)",
                       seen.counted, seen.credited, seen.unrewarded));
-    fault(seen.ordered != seen.spent,
-          fmt::format("the server holds {} orders worth {} diamonds, and the device paid {}", seen.orders, seen.ordered,
-                      seen.spent));
-    fault(seen.orders > seen.presses,
-          fmt::format("the server holds {} orders, for {} presses of Redeem", seen.orders, seen.presses));
+    const std::size_t players = seen.isSecondPlayerSeen ? 2 : 1;
+    int orders = 0;
+    Balances ordered;
+    for (std::size_t player = 0; player < players; ++player) {
+        const char* who = player == 0 ? "the first player" : "the second player";
+        fault(seen.placed[player] != seen.paid[player],
+              fmt::format("the server holds {} of {}, and the device paid {}", seen.placed[player].shown(), who,
+                          seen.paid[player].shown()));
+        orders += seen.placed[player].count;
+        ordered += seen.placed[player].cost;
+    }
+    Balances spent = ordered;
+    spent += seen.bought;
+    fault(seen.start - seen.end != spent,
+          fmt::format("the balances fell by {}, and what was ordered and bought cost {}: {} ordered and {} bought in "
+                      "the shop",
+                      (seen.start - seen.end).shown(), spent.shown(), ordered.shown(), seen.bought.shown()));
+    fault(seen.lowest.diamonds < 0 || seen.lowest.coins < 0,
+          fmt::format("the balances went down to {}", seen.lowest.shown()));
+    fault(orders > seen.presses,
+          fmt::format("the server holds {} orders, for {} presses of Redeem", orders, seen.presses));
     fault(!seen.errors.view().empty(), fmt::format("errors that no step caused:\n{}", seen.errors.view()));
     return faults;
 }
 
 /// The kinds of step, by the names that `--only` takes.
-const char* const kinds[] = {"videos", "redeem", "cuts", "players", "kills", "restarts", "stores", "answers"};
+const char* const kinds[] = {"videos", "redeem",   "shop",   "cuts",    "players",
+                             "kills",  "restarts", "stores", "answers", "raises"};
 
 /// The steps that play the game come more often than those that only set up a mishap for them. A kind left out has no
 /// weight.
@@ -475,12 +659,14 @@ rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>
     return rc::gen::weightedOneOf<Steps::value_type>({
         {weight("videos", 4), execOneOfWithArgs<WatchVideos>()(model)},
         {weight("redeem", 3), execOneOfWithArgs<Redeem>()(model)},
+        {weight("shop", 2), execOneOfWithArgs<Buy>()(model)},
         {weight("cuts", 3), execOneOfWithArgs<Cut>()(model)},
         {weight("players", 3), execOneOfWithArgs<LogInAs>()(model)},
         {weight("kills", 3), execOneOfWithArgs<KillBefore>()(model)},
         {weight("restarts", 1), execOneOfWithArgs<Restart>()(model)},
         {weight("stores", 1), execOneOfWithArgs<HoldStore>()(model)},
         {weight("answers", 1), execOneOfWithArgs<OddAnswer>()(model)},
+        {weight("raises", 2), execOneOfWithArgs<RaiseInAWrite>()(model)},
     });
 }
 
@@ -511,19 +697,25 @@ std::string explore(int count, std::uint64_t seed, std::string_view only) {
                 app::Options options;
                 options.dataFolder = prepared.path();
                 support::WholeGame game(options);
-                setUpPlayer(diamonds);
+                setUpPlayer(0);
                 sequence->firstPlayer.add(OtherData::getUid());
             }) == 0,
             "the player could not be set up");
 
     int sequences = 0, steps = 0;
     const auto property = [&] {
+        // Often a card's price exactly, and no coins.
+        const auto diamonds = rc::gen::weightedOneOf<int>(
+            {{4, rc::gen::element(9000, 2000, 20'000, 100'000, 102'000)}, {1, rc::gen::inRange(0, 130'000)}});
+        const auto coins = rc::gen::weightedOneOf<int>(
+            {{4, rc::gen::element(0, 30'000, 1'000'000, 1'030'000)}, {1, rc::gen::inRange(0, 1'400'000)}});
+        const Balances start{double(*diamonds), double(*coins)};
         const Steps played =
             *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, isTaken); });
         ++sequences;
         steps += int(played.size());
-        const std::string faults = playAndLook(prepared.path(), played);
-        if (!faults.empty()) RC_FAIL(faults);
+        const std::string faults = playAndLook(prepared.path(), start, played);
+        if (!faults.empty()) RC_FAIL(fmt::format("from {}:{}", start.shown(), faults));
     };
     // The library's own configuration tells of the same seed, and can be given a failure's value to play it again.
     setenv("RC_PARAMS", fmt::format("seed={}", seed).c_str(), 0);
@@ -532,8 +724,9 @@ std::string explore(int count, std::uint64_t seed, std::string_view only) {
     std::ostringstream report;
     rc::detail::printResultMessage(result, report);
     require(result.template is<rc::detail::SuccessResult>(), fmt::format("seed {}: {}", seed, report.str()));
-    return fmt::format("{} random sequences of {} steps in all, from seed {}: nothing lost or doubled.", count, steps,
-                       seed);
+    return fmt::format(
+        "{} random sequences of {} steps in all, from seed {}: nothing lost or doubled, and every balance spent once.",
+        count, steps, seed);
 }
 
 }  // namespace mishaps
