@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include "engine/frame.h"
@@ -15,6 +16,12 @@ Application::Application(const Options& options) : windowSize_(options.window), 
     mallopt(M_ARENA_MAX, 1);  // Or every thread that draws a picture would leave a heap of its own behind.
     engine::desktop::setDataFolder(folder_.path());
     engine::log::open(folder_.path(), options.verbose);
+    if (folder_.isOpenToOthers()) {
+        engine::log::notice(
+            fmt::format("Other users may write to the data folder {}, and so change or remove your "
+                        "progress there. It is used all the same.",
+                        folder_.path().string()));
+    }
     engine::preferences::open(folder_.path());
     if (windowSize_ != engine::Size{0}) engine::screen::fitInto(windowSize_);
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace app {
@@ -30,7 +31,12 @@ DataFolder::DataFolder(const fs::path& path) : path_(path.empty() ? playersFolde
     if (!error && access(path_.c_str(), W_OK) != 0) error = lastError();
     if (!error) {
         lock_ = open((path_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+        if (lock_ >= 0 && flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+            fchmod(lock_, S_IRUSR | S_IWUSR);
+            struct stat folder {};
+            isOpenToOthers_ = stat(path_.c_str(), &folder) == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+            return;
+        }
         error = lastError();
         if (lock_ >= 0) close(lock_);
     }

@@ -6,6 +6,7 @@
 #include "core/values.h"
 #include "data/local_data.h"
 #include "data/record_kinds.h"
+#include "engine/utf8.h"
 
 namespace {
 
@@ -63,6 +64,11 @@ Json GameData::getInfo() { return Info; }
 void GameData::toInfo(const Json& data) {
     records::merge(Info, builtIn(), data);
     Info["showedDanger"] = 0;
+    // A changed file or the server's copy may hold a name longer than the entry takes.
+    if (const std::u32string name = engine::decodeUtf8(values::toText(Info["userName"]));
+        name.size() > accountNameLimit) {
+        Info["userName"] = engine::encodeUtf8(name.substr(0, accountNameLimit));
+    }
 }
 
 void GameData::clearYesterdayData() {

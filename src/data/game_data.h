@@ -24,6 +24,9 @@ public:
 
     /// Games are numbered from here; a game's place in a list is its id less this.
     static constexpr int firstGameId = 101;
+    /// The most characters of an account name, under "userName": as long as an e-mail address can be, and short enough
+    /// that the records always fit into one message. The entry takes no more, and a longer one read is cut to it.
+    static constexpr int accountNameLimit = 254;
 
     /// The id under "gameType". While no game is chosen, 102 is stored and uploaded first.
     static int selectedGame();

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "core/global.h"
 #include "core/local_save.h"
+#include "core/notification_center.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
 #include "core/values.h"
@@ -12,6 +14,7 @@
 #include "data/redeem_award.h"
 #include "engine/platform/preferences.h"
 #include "locale/word.h"
+#include "net/network_ctrl.h"
 #include "net/socket_send.h"
 
 namespace {
@@ -36,6 +39,8 @@ LocalData& LocalData::Instance() {
     return instance;
 }
 
+Handlers<LocalData> LocalData::handlers() { return {{"S2C_preference", &LocalData::S2C_preference}}; }
+
 void LocalData::init() {
     allTagInfo.push_back(std::make_unique<CardData>());
     allTagInfo.push_back(std::make_unique<OtherData>());
@@ -45,6 +50,7 @@ void LocalData::init() {
     allTagInfo.push_back(std::make_unique<Word>());
     LocalSave::get().getItem("renew");
     loadDataFromLocal();
+    Notificationcenter::getInstance().addObjToList(this, "S2C_preference", "S2C_preference");
 }
 
 void LocalData::loadDataFromLocal() {
@@ -64,20 +70,37 @@ void LocalData::saveDataToLocal() {
     } else if (PrefManager::HasKey(noteKey)) {
         LocalSave::get().removeItem(noteKey);
     }
+    if (hasTakenServerRecords_ && !isServerBehind()) LocalSave::get().setItem(behindKey, "true");
 }
 
 void LocalData::saveDataToServer() {
     saveDataToLocal();
-    SocketSend::C2S_preference(documentKey, documentText(), true);
+    const bool isTooLong = SocketSend::C2S_preference(documentKey, documentText(), true) == NetWorkCtrl::Sent::TooLong;
+    // Until one fits again, the server's copy falls behind, and a reinstall would bring back an old one.
+    if (isTooLong && !std::exchange(isToldOfALongUpload_, true) && Global::MainCtr) {
+        Global::Toast(Word::Common["RecordsTooLong"]);
+    }
+    if (!isTooLong) isToldOfALongUpload_ = false;
 }
 
 void LocalData::loadDataFromServer(const Json& dataObject) {
     const Json note = std::exchange(balancesBeforeServerRecords_, nullptr);
     const Json gains = note.is_null() ? Json() : RedeemAward::rollBackTo(note);
-    const bool keepsOwnCopy = RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0;
+    const bool keepsOwnCopy =
+        isServerBehind() || (RedeemAward::getCurrentDiamond() > 0 && RedeemAward::getCurrentCoin() > 0);
     if (!keepsOwnCopy) readOrLog([&] { applyDocument(values::member(dataObject, documentKey)); });
     if (!gains.is_null()) RedeemAward::addGains(gains);
+    // What play moved meanwhile the server has not taken yet; the copy that it sent, it has.
+    hasTakenServerRecords_ = !gains.is_null();
     if (!keepsOwnCopy || !note.is_null()) saveDataToLocal();
+    hasTakenServerRecords_ = true;
+}
+
+bool LocalData::isServerBehind() const { return PrefManager::HasKey(behindKey); }
+
+void LocalData::S2C_preference(const Json& body) {
+    if (!values::member(body, "err").is_null() || NetWorkCtrl::Instance().keepsAnUpload()) return;
+    if (isServerBehind()) LocalSave::get().removeItem(behindKey);
 }
 
 void LocalData::noteBalancesBeforeServerRecords() {

@@ -30,10 +30,11 @@ double saturated(double value) {
     return std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+/// A debt stands until credits pay it: forgiven at the next change, it would let the same balance be spent twice.
 template <class Number>
-Number withoutDebt(Number balance) {
+Number noticingDebt(Number balance) {
     if (balance < 0 && Basic::isDebug()) UtilsLog::log("err:Print Stack: card number is 0");
-    return std::max<Number>(balance, 0);
+    return balance;
 }
 
 float floatOf(const Json& value) { return float(values::toDouble(value)); }
@@ -86,7 +87,7 @@ double RedeemAward::getCurrentDiamond() { return values::toDouble(Info["allDiamo
 std::string RedeemAward::getCurrentDiamondStr() { return numbers::upToTwoDecimals(getCurrentDiamond()); }
 
 void RedeemAward::updateCoidNumber(int num, int type, bool) {
-    const int before = withoutDebt(getCurrentCoin());
+    const int before = noticingDebt(getCurrentCoin());
     Info["allCoin"] = int(saturated(type == add ? double(before) + num : double(before) - num));
     UtilsLog::log(fmt::format("维护金币:{},前：{},后:{}", num, before, getCurrentCoin()));
     LocalData::Instance().saveDataToServer();
@@ -96,7 +97,7 @@ void RedeemAward::updateCoidNumber(int num, int type, bool) {
 
 void RedeemAward::updateDiamondNum(double num, int type, bool) {
     using numbers::plain;
-    const double before = withoutDebt(getCurrentDiamond());
+    const double before = noticingDebt(getCurrentDiamond());
     const double after = type == add ? before + num : before - num;
     if (!std::isfinite(after)) return UtilsLog::logError(fmt::format("A diamond amount of {} is refused", num));
 

@@ -25,8 +25,8 @@ public:
     /// With at most two decimals and no trailing zeros.
     static std::string getCurrentDiamondStr();
 
-    /// Adds (`type` 0) or subtracts, saves, uploads and posts FRESH_COIN. A balance may fall below 0, and counts as 0
-    /// at the next update; it stops at the limits of its type. `isUpdate` has no effect.
+    /// Adds (`type` 0) or subtracts, saves, uploads and posts FRESH_COIN. A balance may fall below 0, and the debt
+    /// stands until later credits pay it; it stops at the limits of its type. `isUpdate` has no effect.
     static void updateCoidNumber(int num, int type = add, bool isUpdate = true);
     /// The same with FRESH_DIAMOND. An amount that would leave no finite balance is logged and refused.
     static void updateDiamondNum(double num, int type = add, bool isUpdate = true);

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "core/codec/unicode.h"
 #include "core/delayed_process.h"
 #include "core/local_save.h"
@@ -15,17 +15,13 @@
 #include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "net/login_answer.h"
+#include "net/network_socket.h"
 #include "net/protocol_code.h"
 
 namespace {
 
 /// The most 16-bit units that a frame carries, the message's envelope included: a longer message can never be sent.
 constexpr std::size_t longestFrame = 8192;
-
-/// Each run numbers on from above the highest kept number, and the counter starts again below all of them when it
-/// reaches `ProtocolCode::highestSeq`, which the game never comes near. A kept number in the upper half is damaged:
-/// taken, it would bring the counter there, and the numbers after it would fall among those of earlier runs.
-constexpr long long highestKept = ProtocolCode::highestSeq / 2;
 
 void require(bool condition, const char* otherwise) {
     if (!condition) throw std::invalid_argument(otherwise);
@@ -49,7 +45,9 @@ void KeptMessages::checkKept(const Json& message, std::string_view type) {
     const Json& seq = values::member(message, "seq");
     require(seq.is_string() && isNumber(seq.get<std::string>()), "its number is no decimal text");
     const long long number = std::stoll(seq.get<std::string>());
-    require(number >= ProtocolCode::lowestSeq && number < highestKept, "its number is out of range");
+    // Each run numbers on from above the highest kept number, so every number that the counter gives out may be kept,
+    // up to the highest, from which it starts again below, as it would in time without one.
+    require(number >= ProtocolCode::lowestSeq && number <= ProtocolCode::highestSeq, "its number is out of range");
     require(values::member(message, "data").is_object(), "it has no data");
     checkData(message, {"pg", "os", "uid"}, &Json::is_string);
 }
@@ -85,6 +83,8 @@ void KeptMessages::restore() {
                 require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
                 const std::string number = message["seq"];
+                // The first is the one that the game kept, and another under its number could only take its place.
+                require(!kept_.contains(number), "an earlier one has its number");
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
                 // The last run may have sent each, so each counts among those that are out.
                 onDisk_[number] = uidOf(message);
@@ -92,13 +92,14 @@ void KeptMessages::restore() {
                 if (!isAnswered) UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
             } catch (const std::exception& damage) {
                 isDamaged = true;
-                engine::log::warning(
-                    fmt::format("A kept message under \"{}\" is forgotten, as {}", storedKey_, damage.what()));
+                engine::log::warning(fmt::format("A kept message under \"{}\" is forgotten, as {}. It was kept as: {}",
+                                                 storedKey_, damage.what(), codec::dumpJson(entry)));
             }
         }
     } catch (const std::exception& error) {
         isDamaged = true;
-        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", storedKey_, error.what()));
+        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}. It was kept as: {}", storedKey_,
+                                         error.what(), text));
     }
     const std::size_t restored = kept_.size();
     forgetWhatNoneAwaits();
@@ -106,9 +107,17 @@ void KeptMessages::restore() {
     handOver();
 }
 
-bool KeptMessages::keep(const std::string& number, const std::string& text) {
+bool KeptMessages::keep(const std::string& number, const std::string& text, const std::function<void()>& alongside) {
     kept_[number] = {uidOf(Json::parse(text)), text};
-    if (!store() && unkept_ == Unkept::Refused) {
+    try {
+        const engine::preferences::OneWrite withWhatGoesAlong;
+        write();
+        if (alongside) alongside();
+    } catch (...) {
+        kept_.erase(number);
+        throw;
+    }
+    if (!isOnDisk() && unsaved_ == Unsaved::Refused) {
         kept_.erase(number);
         store();
         engine::log::warning(fmt::format("Message {} is not sent, as the device could not keep it", number));
@@ -165,12 +174,17 @@ void KeptMessages::onAnswer(const Json& body) { forgetAnswered(values::toText(va
 
 void KeptMessages::S2C_reg_login(const Json& body) {
     if (LoginAnswer::read(body).verdict != LoginAnswer::Verdict::Accepted) return;
-    // A message leaves the connection with its answer, whose owner forgets it then, or at a re-send that no frame took.
-    const auto dropped = std::erase_if(kept_, [](const auto& kept) {
-        return kept.second.isWithConnection && !kept.second.isAnswered &&
-               !NetWorkCtrl::Instance().msgBuffer.contains(kept.first);
-    });
-    if (dropped > 0) store();
+    // A message leaves the connection with its answer, or at a re-send that no frame took. Still kept, its answer was
+    // not acted on: it goes again, to be answered alike.
+    bool isDropped = false;
+    for (auto kept = kept_.begin(); kept != kept_.end();) {
+        const bool hasLeft = !kept->second.isAnswered && !NetWorkCtrl::Instance().msgBuffer.contains(kept->first);
+        if (hasLeft) kept->second.isWithConnection = false;
+        const bool isDroppedNow = hasLeft && !NetWorkSocket::Instance().carries(Json::parse(kept->second.text));
+        isDropped |= isDroppedNow;
+        kept = isDroppedNow ? kept_.erase(kept) : std::next(kept);
+    }
+    if (isDropped) store();
     handOver();
 }
 
@@ -180,7 +194,7 @@ bool KeptMessages::mayGo(const std::string& number, const std::string& uid) cons
     // One that names no player goes under whichever logs in, so it counts for every player, and every one for it.
     const auto isAlike = [&](const auto& other) { return uid.empty() || other.second.empty() || other.second == uid; };
     const auto earlier = std::count_if(onDisk_.begin(), onDisk_.find(number), isAlike);
-    return earlier < codec::onceOnlyWindow;
+    return earlier < protocol::onceOnlyWindow;
 }
 
 /// A message made before the very first login names no player. It is that of the first player who logs in after it, and
@@ -219,6 +233,11 @@ void KeptMessages::handOver() {
 }
 
 bool KeptMessages::store() {
+    write();
+    return isOnDisk();
+}
+
+void KeptMessages::write() {
     if (kept_.empty()) {
         LocalSave::get().removeItem(storedKey_);
     } else if (kept_.size() == 1) {
@@ -231,6 +250,9 @@ bool KeptMessages::store() {
         }
         LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
     }
+}
+
+bool KeptMessages::isOnDisk() {
     if (!engine::preferences::isSaved()) {
         catchUpLater();
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -12,9 +13,9 @@
 /// across restarts. After a restart each goes again under its own number, and only once its own player has logged in:
 /// sent under another player's login, it would be refused, and its own player would lose it.
 ///
-/// A message goes out only once it is on disk, and only while it is among the `codec::onceOnlyWindow` earliest that the
-/// disk keeps of its player, those of an earlier run first: the server keeps the receipts of the latest that many that
-/// it took, so whatever may go again, after a kill before its forgetting reached the disk, is answered from its
+/// A message goes out only once it is on disk, and only while it is among the `protocol::onceOnlyWindow` earliest that
+/// the disk keeps of its player, those of an earlier run first: the server keeps the receipts of the latest that many
+/// that it took, so whatever may go again, after a kill before its forgetting reached the disk, is answered from its
 /// receipt. The later ones wait in order, and go as the earlier ones are forgotten on disk. An answer forgets its
 /// message only once no earlier one of its player awaits an answer; until then the message keeps its place, answered,
 /// and goes no more, so that the earliest that awaits stays among the latest that the server took.
@@ -24,15 +25,15 @@ public:
     using Check = void (*)(const Json& message);
 
     /// What becomes of a message that the preferences cannot take to disk just now.
-    enum class Unkept {
+    enum class Unsaved {
         Refused,  ///< It is forgotten unsent, and `keep` says so: the player may try again.
         Waits,    ///< It stays in memory, and goes out once a later try takes it to disk.
     };
 
     /// Kept under `storedKey` in the preferences: one message as it is, several as a list. With `answer`, an answer of
     /// that type forgets its message; without, the owner forgets each with `forgetAnswered`.
-    KeptMessages(const char* storedKey, Check check, const char* answer = nullptr, Unkept unkept = Unkept::Waits)
-        : storedKey_(storedKey), check_(check), answer_(answer), unkept_(unkept) {}
+    KeptMessages(const char* storedKey, Check check, const char* answer = nullptr, Unsaved unsaved = Unsaved::Waits)
+        : storedKey_(storedKey), check_(check), answer_(answer), unsaved_(unsaved) {}
 
     static Handlers<KeptMessages> handlers();
 
@@ -40,8 +41,11 @@ public:
     /// here on, each accepted login sends the messages of the player whom it names. Once per process, before the first
     /// connect; what the owner subscribes before this hears each answer first.
     void restore();
-    /// A `NetWorkCtrl::Keeper`: keeps the message, and hands it to the connection when it may go.
-    bool keep(const std::string& number, const std::string& text);
+    /// A `NetWorkCtrl::Keeper`: keeps the message, and hands it to the connection when it may go. What `alongside`
+    /// changes in the preferences goes to disk in the same write, so that a kill leaves both or neither; should that
+    /// write fail and the message be refused, the caller puts back what `alongside` changed. An error that it raises
+    /// keeps nothing.
+    bool keep(const std::string& number, const std::string& text, const std::function<void()>& alongside = {});
     /// Forgets the message once it is answered, unless the connection keeps it to send it again. Whether it was kept.
     bool forgetAnswered(const std::string& number);
     /// Whether a message of this player is kept.
@@ -51,7 +55,7 @@ public:
     /// Takes the message back, should it have been forgotten, and has the connection send it again after its next
     /// login: its answer came, but could not be acted on, and sent now it would only be answered alike.
     void sendAgainAfterLogin(const std::string& number, const std::string& text);
-    /// Forgets what the connection dropped at the login, as no frame could carry it.
+    /// Hands the connection again what left it unsettled, and forgets what no frame can carry.
     void S2C_reg_login(const Json& loginAnswer);
     /// Forgets the message that an answer of the type named at construction ends.
     void onAnswer(const Json& body);
@@ -73,8 +77,11 @@ private:
 
     void forgetWhatNoneAwaits();
 
-    /// Writes what is kept. Whether it is on disk now; if not, the disk is tried again until it is.
+    /// Writes what is kept, and says whether it is on disk now.
     bool store();
+    void write();
+    /// Whether every change is on disk; if not, the disk is tried again until it is.
+    bool isOnDisk();
     /// The disk holds what is kept: every change has reached it.
     void noteOnDisk();
     void catchUpLater();
@@ -88,7 +95,7 @@ private:
     const char* storedKey_;
     Check check_;
     const char* answer_;
-    Unkept unkept_;
+    Unsaved unsaved_;
     std::map<std::string, Kept, NetWorkCtrl::ByNumber> kept_;
     /// The player of each message that the disk keeps, as far as is known: a write that failed leaves what it had.
     std::map<std::string, std::string, NetWorkCtrl::ByNumber> onDisk_;

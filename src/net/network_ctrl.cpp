@@ -95,7 +95,7 @@ void NetWorkCtrl::ConnectServer(bool isDrop) {
 
 NetWorkCtrl::Sent NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper& keepFirst) {
     NetWorkCtrl& self = Instance();
-    // A kept number is never that high, so a count that gets there starts again where every message is long answered.
+    // A count that gets there by itself starts again where every message is long answered.
     if (self.seq >= ProtocolCode::highestSeq) self.seq = ProtocolCode::randomSeq();
     const std::string number = std::to_string(++self.seq);
     message["seq"] = number;
@@ -108,15 +108,13 @@ NetWorkCtrl::Sent NetWorkCtrl::SendWebSocketRequest(Json& message, const Keeper&
         data["uid"] = OtherData::getUid();
     }
 
-    if (keepFirst) {
-        // Kept, it would wait for its answer for ever, and hold back the messages after it.
-        if (!NetWorkSocket::Instance().carries(message)) {
-            UtilsLog::logError(
-                fmt::format("{} is dropped: it is too long for a frame", values::toText(message["type"])));
-            return Sent::TooLong;
-        }
-        return keepFirst(number, codec::dumpJson(message)) ? Sent::Taken : Sent::Unkept;
+    // Kept, it would wait for its answer for ever, and hold back the messages after it; an upload's sender may tell
+    // the player that the server's copy falls behind.
+    if ((keepFirst || isUpload(message)) && !NetWorkSocket::Instance().carries(message)) {
+        UtilsLog::logError(fmt::format("{} is dropped: it is too long for a frame", values::toText(message["type"])));
+        return Sent::TooLong;
     }
+    if (keepFirst) return keepFirst(number, codec::dumpJson(message)) ? Sent::Taken : Sent::NotKept;
     self.msgBuffer[number] = codec::dumpJson(message);
     if (isLogin(message) || isNetValid()) self.transmit(message);
     return Sent::Taken;

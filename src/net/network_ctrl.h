@@ -32,11 +32,12 @@ public:
     enum class Sent {
         Taken,    ///< Kept until it is answered, and sent when it may go.
         TooLong,  ///< No frame can carry it. It is logged as an error and dropped.
-        Unkept,   ///< The keeper could not keep it, so it is not sent.
+        NotKept,  ///< The keeper could not keep it, so it is not sent.
     };
 
     /// Writes the number, "pg", "os" and "uid" into the message itself, keeps a copy, and sends it when logged in.
-    /// With `keepFirst`, the message is handed to it instead, unless no frame could carry it.
+    /// With `keepFirst`, the message is handed to it instead. Such a message, or an upload of the records, that no
+    /// frame could carry is dropped at once.
     static Sent SendWebSocketRequest(Json& message, const Keeper& keepFirst = {});
     /// Takes a message that a keeper keeps among the connection's, and sends it now when logged in as its player.
     static void sendKept(const std::string& number, const std::string& text);

@@ -166,5 +166,6 @@ void ServerLogic::takeServerState(const Json& settings, const Json& preferences)
     // A login answer without records is one that holds none.
     records.loadDataFromServer(preferences.is_null() ? Json::object() : preferences);
     NetWorkCtrl::onServerRecordsTaken();
-    if (hasHeldUploads) records.saveDataToServer();
+    // What the device saved and the server never took, in this run or before a kill, goes now.
+    if (hasHeldUploads || records.isServerBehind()) records.saveDataToServer();
 }

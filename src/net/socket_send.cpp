@@ -20,8 +20,8 @@ Json videoReport(int requestCnt, std::int64_t cuttime) {
 
 }  // namespace
 
-void SocketSend::C2S_preference(const std::string& key, const std::string& value, bool safe) {
-    send(ProtocolCode::C2S_preference, {{"key", key}, {"value", value}, {"safe", safe}});
+NetWorkCtrl::Sent SocketSend::C2S_preference(const std::string& key, const std::string& value, bool safe) {
+    return send(ProtocolCode::C2S_preference, {{"key", key}, {"value", value}, {"safe", safe}});
 }
 
 void SocketSend::C2S_ad202103_event(const std::string& type, const std::string& otype, int requestCnt) {

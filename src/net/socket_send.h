@@ -10,7 +10,7 @@
 /// event centre under the answer's type, with the body as the one value.
 class SocketSend {
 public:
-    static void C2S_preference(const std::string& key, const std::string& value, bool safe);
+    static NetWorkCtrl::Sent C2S_preference(const std::string& key, const std::string& value, bool safe);
 
     /// Reports an interstitial.
     static void C2S_ad202103_event(const std::string& type, const std::string& otype, int requestCnt);

@@ -96,9 +96,11 @@ std::string installationId() {
     const std::filesystem::path file = engine::desktop::dataFolder() / "device-id";
     std::string id;
     std::ifstream(file) >> id;
-    if (!isId(id)) {
+    if (isId(id)) {
+        engine::desktop::keepToOwner(file);
+    } else {
         id = freshId();
-        if (!(std::ofstream(file) << id << std::endl)) engine::log::error("Could not write " + file.string());
+        if (!engine::desktop::writeForOwner(file, id + "\n")) engine::log::error("Could not write " + file.string());
     }
     return id;
 }

@@ -1,15 +1,15 @@
 #include "server/game_server.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 #include <fmt/format.h>
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/desktop.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
 #include "server/login.h"
@@ -21,7 +21,7 @@ namespace {
 /// For each type of message, as many as the device may have out of that type: so many that it sends no other until the
 /// earliest is forgotten on its disk. Counted by type, so that the videos watched meanwhile cannot push an order's
 /// receipt out.
-constexpr std::ptrdiff_t receiptsPerType = codec::onceOnlyWindow;
+constexpr std::ptrdiff_t receiptsPerType = protocol::onceOnlyWindow;
 
 std::string playerKey(std::string_view uid) { return fmt::format("player/{}", uid); }
 std::string deviceKey(std::string_view device) { return fmt::format("device/{}", device); }
@@ -29,7 +29,7 @@ std::string deviceKey(std::string_view device) { return fmt::format("device/{}",
 std::int64_t now() { return engine::clock::unixMillis() / 1000; }
 
 /// The store could not take a change to disk, so the change is undone and the message may come again.
-struct Unkept : std::runtime_error {
+struct Retry : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
@@ -128,11 +128,20 @@ Json GameServer::logIn(const std::string& device, const Json& message) {
         }
     }
     forgetReceiptsFrom(record, message.at("seq"));
-    std::erase_if(unkept_, [&](const auto& held) { return held.first.first == uid; });
+    std::erase_if(toRetry_, [&](const auto& held) { return held.first.first == uid; });
     Request request{record, data, now()};
     Json answer = {{"type", "S2C_reg_login"}, {"seq", message.at("seq")}, {"data", welcome(request, isDeveloper_)}};
-    save(record);
-    store_.set(deviceKey(device), uid);
+    // In one write: after a kill between the two, the device's next login would make another player, and leave this one
+    // empty on the server.
+    const engine::ValueStore::Hold both = store_.hold();
+    try {
+        save(record);
+        store_.set(deviceKey(device), uid);
+    } catch (...) {
+        store_.release(both, true);
+        throw;
+    }
+    store_.release(both);
     return answer;
 }
 
@@ -160,8 +169,8 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         Json record = player(uid);
         if (route.isOnceOnly) {
             if (const Json* receipt = receiptFor(record, message)) return *receipt;
-            if (const auto held = unkept_.find({uid, type}); held != unkept_.end() && numberOf(seq) > held->second) {
-                throw Unkept("An earlier request of this kind goes first.");
+            if (const auto held = toRetry_.find({uid, type}); held != toRetry_.end() && numberOf(seq) > held->second) {
+                throw Retry("An earlier request of this kind goes first.");
             }
         }
         Request request{record, data, now(), games_};
@@ -170,18 +179,18 @@ Json GameServer::serve(const std::string& uid, const Json& message) {
         answered["data"] = route.handle(request);
         if (route.isOnceOnly) keepReceipt(record, message, answered);
         keep(record);
-        if (const auto held = unkept_.find({uid, type}); held != unkept_.end() && numberOf(seq) == held->second) {
-            unkept_.erase(held);
+        if (const auto held = toRetry_.find({uid, type}); held != toRetry_.end() && numberOf(seq) == held->second) {
+            toRetry_.erase(held);
         }
         answer = std::move(answered);
     } catch (const Refusal& refusal) {
         answer["err"] = refusal.what();
-    } catch (const Unkept& unkept) {
+    } catch (const Retry& retry) {
         if (const auto number = numberOf(seq); route.isOnceOnly && number) {
-            std::int64_t& lowest = unkept_.try_emplace({uid, type}, *number).first->second;
+            std::int64_t& lowest = toRetry_.try_emplace({uid, type}, *number).first->second;
             lowest = std::min(lowest, *number);
         }
-        answer["err"] = unkept.what();
+        answer["err"] = retry.what();
         answer["retry"] = true;
     } catch (const Json::exception& error) {
         engine::log::warning(fmt::format("The local server cannot read {}: {}", type, error.what()));
@@ -247,11 +256,9 @@ void GameServer::setAside(const std::string& uid, std::string_view text, std::st
         for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
             aside = folder_ / fmt::format("server-player-damaged-{}.json", number);
         }
-        std::ofstream file(aside, std::ios::binary);
-        file.write(text.data(), std::streamsize(text.size()));
-        file.close();
-        kept = file ? fmt::format("as {}", aside.string())
-                    : fmt::format("nowhere, as {} cannot be written", aside.string());
+        kept = engine::desktop::writeForOwner(aside, text)
+                   ? fmt::format("as {}", aside.string())
+                   : fmt::format("nowhere, as {} cannot be written", aside.string());
     }
     engine::log::error(fmt::format(
         "The server's record of player {} is damaged ({}). It is kept {}, and the player starts afresh there, with "
@@ -282,7 +289,7 @@ void GameServer::keep(const Json& player) {
     if (save(player)) return;
     // What the file holds is what the player has, so that a message sent again is served as the first time.
     earlier ? store_.set(key, *earlier) : store_.remove(key);
-    throw Unkept("The server could not keep this just now. It is sent again.");
+    throw Retry("The server could not keep this just now. It is sent again.");
 }
 
 }  // namespace server

@@ -54,7 +54,7 @@ private:
     /// Returns false when a change did not reach the file: it then stays in memory, to go to disk with the next save
     /// that can. A record that is as it was is no change.
     bool save(const Json& player);
-    /// Saves a change that a message made, or undoes it and raises Unkept.
+    /// Saves a change that a message made, or undoes it and raises Retry.
     void keep(const Json& player);
 
     std::filesystem::path folder_;
@@ -63,7 +63,7 @@ private:
     engine::ValueStore store_;
     /// For a player and a type of message that must take effect once, the lowest number of one that could not be kept
     /// since the player's last login. In memory only: a new server starts with a new connection, and so with a login.
-    std::map<std::pair<std::string, std::string>, std::int64_t> unkept_;
+    std::map<std::pair<std::string, std::string>, std::int64_t> toRetry_;
 };
 
 }  // namespace server

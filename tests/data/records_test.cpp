@@ -11,6 +11,7 @@
 #include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem_award.h"
+#include "engine/utf8.h"
 #include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "support/frames.h"
@@ -114,6 +115,58 @@ TEST_F(Records, TheServersCopyNeverReplacesABalanceThatThePlayerHolds) {
     }
 }
 
+TEST_F(Records, TheServersCopyGivesBackNothingThatTheDevicePaidUntilTheServerHasTakenThePayment) {
+    const Json older = {{"RedeemAward", {{"allDiamon", 2000}}}};
+    registry.loadDataFromServer(Json::object());
+    hold(0, 2000);
+    RedeemAward::updateDiamondNum(2000, RedeemAward::subtract);
+    // As at the next start after a kill before the upload reached the server.
+    registry.loadDataFromServer({{"LocalData", older}});
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0) << "the price would be given back";
+
+    // An upload that the server refused leaves it behind; once it has taken the last one, its copy counts again.
+    registry.S2C_preference({{"err", "refused"}});
+    NetWorkCtrl::Instance().msgBuffer.clear();
+    registry.S2C_preference({{"err", "refused"}});
+    registry.loadDataFromServer({{"LocalData", older}});
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
+    registry.S2C_preference(Json::object());
+    registry.loadDataFromServer({{"LocalData", older}});
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 2000);
+}
+
+TEST_F(Records, AnAccountNameFromAnySourceIsHeldToTheEntrysLimitSoThatTheRecordsAlwaysGoUp) {
+    const auto ofCharacters = [](char32_t first, int step, int count) {
+        std::u32string name;
+        for (int at = 0; at < count; ++at) name += char32_t(first + at * step);
+        return engine::encodeUtf8(name);
+    };
+    const std::pair<const char*, std::string> names[] = {
+        {"letters", std::string(10'000, 'x')},
+        {"quotes, written twice over in the upload", std::string(5'000, '"')},
+        {"all different, in three bytes each", ofCharacters(0x4E00, 1, 5'000)},
+        {"all different, beyond 16 bits", ofCharacters(0x1F300, 1, 600)},
+    };
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        const std::string held = engine::encodeUtf8(engine::decodeUtf8(name).substr(0, GameData::accountNameLimit));
+        load(codec::dumpJson({{"GameData", {{"userName", name}}}}));
+        EXPECT_EQ(GameData::Info["userName"], held) << "from the device";
+        GameData::reset();
+        registry.loadDataFromServer({{"LocalData", {{"GameData", {{"userName", name}}}}}});
+        EXPECT_EQ(GameData::Info["userName"], held) << "from the server";
+
+        const std::size_t before = uploads();
+        registry.saveDataToServer();
+        EXPECT_EQ(uploads(), before + 1) << "the upload is dropped";
+        // The server has taken it, so that its copy counts again at the next name.
+        NetWorkCtrl::Instance().msgBuffer.clear();
+        registry.S2C_preference(Json::object());
+    }
+    load(R"({"GameData": {"userName": "Vega"}})");
+    EXPECT_EQ(GameData::Info["userName"], "Vega");
+}
+
 TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceBesideTheDocumentAndOneThatCannotBeReadIsLeftOut) {
     const auto storedNote = [] { return LocalSave::get().getItem("balancesBeforeServerRecords"); };
     hold(10, 2.5);
@@ -133,6 +186,9 @@ TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceBesideTheDocumentAndOneThatCan
     registry.loadDataFromServer({{"LocalData", server.dump()}});
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 30);
     EXPECT_EQ(storedNote(), "");
+    // The server takes the upload of what play added, so that its copy counts again.
+    NetWorkCtrl::Instance().msgBuffer.clear();
+    registry.S2C_preference(Json::object());
     hold(0, 0);
     registry.loadDataFromServer({{"LocalData", server.dump()}});
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 900);
@@ -145,6 +201,8 @@ TEST_F(Records, ANoteOfTheBalancesStaysOnTheDeviceBesideTheDocumentAndOneThatCan
     EXPECT_EQ(stored()["LocalData"], Json::object());
     EXPECT_EQ(Json::parse(storedNote()), emptyHanded);
     registry.loadDataFromLocal();
+    NetWorkCtrl::Instance().msgBuffer.clear();
+    registry.S2C_preference(Json::object());
     registry.loadDataFromServer({{"LocalData", server.dump()}});
     EXPECT_EQ(RedeemAward::getCurrentCoin(), 900 + 30) << "the server's balances and what play has added since";
 
@@ -215,19 +273,20 @@ TEST_F(Records, EveryReportOfTheRewardSwitchIsAnnounced) {
     EXPECT_EQ(support::timesLogged("KRQ_OPEN::True"), 2);
 }
 
-TEST_F(Records, CoinsMayGoIntoDebtButNeverOverflow) {
+TEST_F(Records, CoinsMayGoIntoADebtThatStandsButNeverOverflow) {
     constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
     const struct {
         int before, amount, type, after;
-    } cases[] = {{30, 100, 1, -70}, {-70, 10, 0, 10}, {9, 4, 7, 5}, {most - 1, 5, 0, most}, {1, least, 1, most}};
+    } cases[] = {{30, 100, 1, -70}, {-70, 10, 0, -60},      {-70, 100, 1, -170},
+                 {9, 4, 7, 5},      {most - 1, 5, 0, most}, {1, least, 1, most}};
     countPostsOf(EventID::FRESH_COIN);
     for (const auto& [before, amount, type, after] : cases) {
         hold(before, 0);
         RedeemAward::updateCoidNumber(amount, type);
         EXPECT_EQ(stored()["RedeemAward"]["allCoin"], after) << before;
     }
-    EXPECT_EQ(posts, 5);
-    EXPECT_EQ(uploads(), 5);
+    EXPECT_EQ(posts, 6);
+    EXPECT_EQ(uploads(), 6);
 }
 
 TEST_F(Records, DiamondsKeepATotalAndRefuseWhatIsNoNumber) {

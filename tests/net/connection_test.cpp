@@ -7,7 +7,7 @@
 
 #include "core/basic.h"
 #include "core/codec/bytes.h"
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils.h"
@@ -272,19 +272,20 @@ struct KeptReportsOnDisk : Connection {
 
 TEST_F(KeptReportsOnDisk,
        NoMoreReportsAreOutThanTheServerKeepsReceiptsOfAndTheNextGoesOnceAnEarlierOneIsForgottenOnDisk) {
-    const int videos = codec::onceOnlyWindow + 4;
+    const int videos = protocol::onceOnlyWindow + 4;
     std::vector<Json> sent = reportThenConnect(videos);
-    ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow)) << "after a kill, the server would have no receipt for the first";
+    ASSERT_THAT(sent, SizeIs(protocol::onceOnlyWindow))
+        << "after a kill, the server would have no receipt for the first";
 
     {
         const support::HeldStore lock(folder.path() / "preferences.db");
         gateway.answer(sent[0], {{"data", {{"video_cnt", 1}}}});
         runSeconds(3);
-        EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow))
+        EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(protocol::onceOnlyWindow))
             << "a kill would bring back the answered one, whose receipt the next one would push out";
     }
     runSeconds(2);
-    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow + 1));
+    ASSERT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(protocol::onceOnlyWindow + 1));
     for (std::size_t answered = 1; answered < std::size_t(videos); ++answered) {
         gateway.answer(gateway.messages("C2S_ad202202_event").at(answered), {{"data", {{"video_cnt", answered + 1}}}});
         runFrames(2);
@@ -296,15 +297,15 @@ TEST_F(KeptReportsOnDisk,
 }
 
 TEST_F(KeptReportsOnDisk, AnAnsweredReportKeepsItsPlaceAmongThoseOutUntilTheEarliestThatAwaitsIsAnswered) {
-    const int videos = codec::onceOnlyWindow + 1;
+    const int videos = protocol::onceOnlyWindow + 1;
     const std::vector<Json> sent = reportThenConnect(videos);
-    ASSERT_THAT(sent, SizeIs(codec::onceOnlyWindow));
+    ASSERT_THAT(sent, SizeIs(protocol::onceOnlyWindow));
     // The first one's answer is lost; all the others are answered.
     for (std::size_t answered = 1; answered < sent.size(); ++answered) {
         gateway.answer(sent[answered], {{"data", {{"video_cnt", answered}}}});
         runFrames(2);
     }
-    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(codec::onceOnlyWindow))
+    EXPECT_THAT(gateway.messages("C2S_ad202202_event"), SizeIs(protocol::onceOnlyWindow))
         << "the last one's receipt would push out that of the first, which goes again after the next login";
 
     gateway.answer(sent[0], {{"data", {{"video_cnt", videos - 1}}}});
@@ -323,7 +324,7 @@ TEST_F(KeptReportsOnDisk, AReportOfNoPlayerThatWaitsForItsPlayerHoldsBackNoOther
     // Its answer is lost, and another player logs in and watches videos, each answered.
     gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-1"}});
     gateway.dropAndAwaitLogin();
-    const int videos = codec::onceOnlyWindow + 2;
+    const int videos = protocol::onceOnlyWindow + 2;
     for (int video = 0; video < videos; ++video) {
         SocketSend::C2S_ad202202_event_cuttime(1, 0);
         runFrames(2);

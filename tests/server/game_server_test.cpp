@@ -8,7 +8,7 @@
 
 #include "core/codec/bytes.h"
 #include "core/codec/compression.h"
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "drive/scratch_folder.h"
 #include "engine/platform/log.h"
 #include "engine/platform/socket_channel.h"
@@ -18,6 +18,8 @@
 #include "support/held_store.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
@@ -119,6 +121,39 @@ TEST_F(GameServer, ServesADamagedRecordAsAfreshAndKeepsItBesideTheStore) {
         const auto aside = filesBesideTheStore();
         EXPECT_TRUE(aside.size() == 1 && aside.begin()->second == text) << row << ": " << aside.size() << " files";
     }
+}
+
+/// The writes that the store's write-ahead log holds: each ends at the frame that gives the size of the store after it.
+int writesInLog(const fs::path& store) {
+    std::ifstream file(store.string() + "-wal", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(file), {}};
+    const auto word = [&](std::size_t at) {
+        return std::uint32_t(std::uint8_t(log[at])) << 24 | std::uint32_t(std::uint8_t(log[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(log[at + 2])) << 8 | std::uint8_t(log[at + 3]);
+    };
+    constexpr std::size_t header = 32, frameHeader = 24;
+    if (log.size() < header) return 0;
+    int writes = 0;
+    for (std::size_t frame = header; frame + frameHeader + word(8) <= log.size(); frame += frameHeader + word(8)) {
+        // A frame of an earlier round through the log has other salts.
+        if (log.compare(frame + 8, 8, log, 16, 8) != 0) break;
+        writes += word(frame + 4) != 0;
+    }
+    return writes;
+}
+
+TEST_F(GameServer, KeepsALoginInOneWriteSoThatAKillLeavesNoPlayerWithoutItsDevice) {
+    Json login = ProtocolCode::build_Reg_login();
+    login["data"]["info"] = Json::object();
+    const fs::path store = folder.path() / "server.db";
+    int before = writesInLog(store);
+    const std::string uid = game->logIn("device", login)["data"]["uid"];
+    EXPECT_EQ(writesInLog(store), before + 1) << "a new player and the device's key";
+    EXPECT_EQ(game->player(uid)["uid"], uid);
+
+    before = writesInLog(store);
+    EXPECT_EQ(game->logIn("device", login)["data"]["uid"], uid) << "the device is known by its key";
+    EXPECT_LE(writesInLog(store), before + 1);
 }
 
 TEST_F(GameServer, RefusesAnUploadThatCouldNotBeSentBack) {
@@ -261,17 +296,17 @@ TEST_F(GameServer, KeepsTheReceiptsOfAsManyOfATypeAsTheDeviceMayHaveOutAndServes
 
     // After the next login the device sends the earliest again first.
     logIn();
-    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+    for (int report = 0; report < protocol::onceOnlyWindow; ++report) {
         const Json answer = game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
         ASSERT_FALSE(answer.contains("err")) << answer;
     }
-    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
+    EXPECT_EQ(game->player("ada")["video_cnt"], protocol::onceOnlyWindow);
     // Whatever the device may still send again is a repeat, also after a restart.
     game.emplace(server::Settings{folder.path()});
-    for (int report = 0; report < codec::onceOnlyWindow; ++report) {
+    for (int report = 0; report < protocol::onceOnlyWindow; ++report) {
         game->serve("ada", videoReport(std::to_string(100010 + report + (report > 1))));
     }
-    EXPECT_EQ(game->player("ada")["video_cnt"], codec::onceOnlyWindow);
+    EXPECT_EQ(game->player("ada")["video_cnt"], protocol::onceOnlyWindow);
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #include "shell/root_controller.h"
 
+#include <fstream>
+#include <sstream>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/basic.h"
 #include "core/codec/text_cipher.h"
@@ -37,6 +45,55 @@ TEST(RootController, StartsTheSystemOnceAndHidesTheSplashAMomentLater) {
     EXPECT_TRUE(Global::MainCtr && !first);
     EXPECT_EQ(timesLogged(splashHidden), 1);
     EXPECT_EQ(timesLogged(bannerClosed), 1);
+    EXPECT_EQ(timesLogged("Other users may write"), 0) << "the folder is the player's own";
+}
+
+/// Whether a program of another user may open the file to read it. Only root can be another user, so elsewhere no
+/// program tries: the file's mode alone tells.
+bool anotherUserCanOpen(const std::filesystem::path& file) {
+    if (geteuid() != 0)
+        return (std::filesystem::status(file).permissions() & std::filesystem::perms::others_read) !=
+               std::filesystem::perms::none;
+    const pid_t other = fork();
+    if (other == 0) {
+        constexpr uid_t nobody = 65534;
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(2);
+        _exit(open(file.c_str(), O_RDONLY) >= 0 ? 1 : errno == EACCES ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(other, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1) throw std::runtime_error("the other user's program failed");
+    return WEXITSTATUS(status) == 1;
+}
+
+TEST(RootController, KeepsEveryFileThatItMakesToItsOwnUserWhateverTheUmaskAndTellsOfAFolderOpenToOthers) {
+    namespace fs = std::filesystem;
+    const drive::ScratchFolder scratch;
+    fs::permissions(scratch.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const mode_t umaskBefore = umask(0);
+    // A folder made by hand, where others may write, and files that an earlier run left open to all.
+    const fs::path folder = scratch.path() / "data";
+    fs::create_directory(folder);
+    for (const char* left : {"log.txt", "log.1.txt", "device-id", "preferences.db-shm"}) std::ofstream(folder / left);
+    app::Options options;
+    options.dataFolder = folder;
+    {
+        support::WholeGame game(options);
+        game.enterMain();
+        drive::wait(1);
+        umask(umaskBefore);
+
+        ASSERT_TRUE(fs::exists(folder / "server.db-shm"));
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file.path();
+        }
+        EXPECT_FALSE(anotherUserCanOpen(folder / "server.db-shm")) << "it could keep the game from its server";
+        EXPECT_FALSE(anotherUserCanOpen(folder / "log.txt")) << "it could read the player's account";
+    }
+    EXPECT_EQ(timesLogged("Other users may write to the data folder " + folder.string()), 1);
+    std::ostringstream log;
+    log << std::ifstream(folder / "log.txt").rdbuf();
+    EXPECT_THAT(log.str(), testing::HasSubstr("Other users may write to the data folder"));
 }
 
 TEST(RootController, LeavesTheSdkAloneInThePlainVariant) {

@@ -25,6 +25,13 @@ std::vector<std::string> textFaults() {
         const bool labelsASwitch =
             holder && holder->component<engine::Toggle>() && text->style.horizontal == engine::Align::Start;
         if ((labelsAButton || labelsASwitch) && text->layout().lineCount > 1) report("wraps in its button");
+        // A panel's title stands alone in its ribbon or its header, and says at a glance where the player is.
+        const bool titlesAPanel =
+            text->object().name == "Title" && holder && (holder->name == "Ribbon" || holder->name == "Header");
+        if (titlesAPanel && (text->layout().lineCount > 1 || text->layout().fontSize < text->style.size)) {
+            report(fmt::format("stands at {:.0f} of {:.0f} on {} lines", text->layout().fontSize, text->style.size,
+                               text->layout().lineCount));
+        }
     }
     return faults;
 }

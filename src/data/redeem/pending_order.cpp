@@ -1,25 +1,34 @@
 #include "data/redeem/pending_order.h"
 
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "core/global.h"
+#include "core/local_save.h"
 #include "core/notification_center.h"
 #include "core/utils_log.h"
 #include "core/values.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem/redeem.h"
+#include "data/redeem/redeem_dialogs.h"
 #include "data/redeem/task_list.h"
 #include "data/redeem_award.h"
+#include "engine/platform/log.h"
 #include "engine/platform/preferences.h"
 #include "locale/word.h"
+#include "net/login_answer.h"
 
 namespace {
 
 constexpr const char* orderMessage = "C2S_202202_duihuan";
 constexpr const char* orderAnswer = "S2C_202202_duihuan";
+constexpr const char* loginAnswer = "S2C_reg_login";
+/// On the device only, beside the kept orders.
+constexpr const char* heldKey = "pendingOrderHeld";
 
 }  // namespace
 
@@ -28,7 +37,9 @@ PendingOrder& PendingOrder::Instance() {
     return instance;
 }
 
-Handlers<PendingOrder> PendingOrder::handlers() { return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}}; }
+Handlers<PendingOrder> PendingOrder::handlers() {
+    return {{orderAnswer, &PendingOrder::S2C_202202_duihuan}, {loginAnswer, &PendingOrder::S2C_reg_login}};
+}
 
 void PendingOrder::checkOrder(const Json& message) {
     KeptMessages::checkKept(message, orderMessage);
@@ -40,28 +51,64 @@ void PendingOrder::checkOrder(const Json& message) {
 void PendingOrder::restore() {
     PendingOrder& self = Instance();
     Notificationcenter::getInstance().addObjToList(&self, orderAnswer, orderAnswer);
+    self.readHeld();
     self.orders_.restore();
+    // After the kept orders, so that it hears what their login forgot.
+    Notificationcenter::getInstance().addObjToList(&self, loginAnswer, loginAnswer);
+    self.giveBackWhatNoOrderHolds();
 }
 
-bool PendingOrder::keep(const std::string& number, const std::string& text) {
-    PendingOrder& self = Instance();
+NetWorkCtrl::Keeper PendingOrder::keeperFor(const std::string& currency, int price) {
+    return [currency, price](const std::string& number, const std::string& text) {
+        return Instance().keep(number, text, currency, price);
+    };
+}
+
+bool PendingOrder::keep(const std::string& number, const std::string& text, const std::string& currency, int price) {
     // Before it can go out, so that its answer finds it the dialog's.
-    const auto waitedFor = std::exchange(self.dialogWaitsFor_, number);
-    if (self.orders_.keep(number, text)) return true;
-    self.dialogWaitsFor_ = waitedFor;
-    return false;
+    dialogWaitsFor_ = number;
+    const bool holds = redeem::takesAPrice(currency) && price > 0;
+    const Json balances = RedeemAward::Info, held = held_;
+    const auto putBack = [&] {
+        dialogWaitsFor_.reset();
+        if (!holds) return;
+        RedeemAward::Info = balances;
+        held_ = held;
+        writeHeld();
+        LocalData::Instance().saveDataToLocal();
+    };
+    const auto holdThePrice = [&] {
+        if (!holds) return;
+        held_[number] = {{"currency", currency}, {"price", price}};
+        writeHeld();
+        redeem::takePrice(currency, price);
+    };
+    bool isKept = false;
+    try {
+        isKept = orders_.keep(number, text, holdThePrice);
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    if (!isKept) {
+        putBack();
+        return false;
+    }
+    // Held on disk: what shows the balance, or sends it, can no longer undo that.
+    if (holds) engine::guarded([&] { redeem::tellOfPrice(currency); });
+    return true;
 }
 
-bool PendingOrder::isTheDialogs(const std::string& number) { return Instance().dialogWaitsFor_ == number; }
+bool PendingOrder::isDialogWaiting() { return Instance().dialogWaitsFor_.has_value(); }
 
 PendingOrder::Settled PendingOrder::settle(const Json& body) {
-    PendingOrder& self = Instance();
     const std::string number = values::toText(values::member(body, "seq"));
-    const std::string* kept = self.orders_.find(number);
-    if (!kept) return Settled::NotKept;
+    const std::string* kept = orders_.find(number);
+    if (!kept) return Settled::AlreadySettled;
     const std::string text = *kept;
     const Json& order = values::member(values::member(body, "data"), "order");
     const bool isPlaced = values::member(body, "err").is_null() && order.is_object();
+    if (isPlaced) UtilsLog::log("这个是兑换成功了");
 
     const Json ordered = Json::parse(text)["data"];
     const std::string currency = values::toText(ordered["currency"]);
@@ -72,43 +119,106 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         } catch (const std::invalid_argument& why) {
             UtilsLog::logError(
                 fmt::format("The answer to order {} cannot be taken: {}. The order stays kept.", number, why.what()));
-            self.orders_.sendAgainAfterLogin(number, text);
+            orders_.sendAgainAfterLogin(number, text);
             return Settled::Unusable;
         }
     }
+    // What the keeping held is the price that it settles against; an order of the last version held nothing.
+    const Json& held = values::member(held_, number);
+    const int heldPrice = held.is_null() ? 0 : values::toInt(held["price"]);
+    const int taken = price - heldPrice;
 
     {
         const engine::preferences::OneWrite forgetAndPay;
-        const Json balances = RedeemAward::Info;
-        if (!self.orders_.forgetAnswered(number)) return Settled::NotKept;
+        const Json balances = RedeemAward::Info, holds = held_;
+        if (!orders_.forgetAnswered(number)) return Settled::AlreadySettled;
         try {
-            if (isPlaced) {
-                UtilsLog::log("这个是兑换成功了");
-                redeem::takePrice(currency, price);
-            }
+            if (held_.erase(number) > 0) writeHeld();
+            if (taken != 0) redeem::takePrice(currency, taken);
         } catch (...) {
             // The write takes nothing to disk, so nothing stays changed in memory either.
             RedeemAward::Info = balances;
-            self.orders_.sendAgainAfterLogin(number, text);
+            held_ = holds;
+            orders_.sendAgainAfterLogin(number, text);
             throw;
         }
     }
-    if (self.dialogWaitsFor_ == number) self.dialogWaitsFor_.reset();
+    if (dialogWaitsFor_ == number) dialogWaitsFor_.reset();
     // Paid on disk: what shows the balance, or sends it, can no longer undo that.
-    if (isPlaced) engine::guarded([&] { redeem::tellOfPrice(currency); });
+    if (taken != 0) engine::guarded([&] { redeem::tellOfPrice(currency); });
     return isPlaced ? Settled::Placed : Settled::Refused;
 }
 
 bool PendingOrder::isWaiting() { return Instance().orders_.holdsFor(OtherData::getUid()); }
 
 void PendingOrder::S2C_202202_duihuan(const Json& body) {
-    if (isTheDialogs(values::toText(values::member(body, "seq")))) return;
-    switch (settle(body)) {
+    const bool isTheDialogs = dialogWaitsFor_ == values::toText(values::member(body, "seq"));
+    const Settled settled = settle(body);
+    if (isTheDialogs) return RedeemPanelView::hearSettled(body, settled);
+    switch (settled) {
         case Settled::Placed:
             if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
             return;
         case Settled::Refused: redeem::showsError(body); return;
         case Settled::Unusable: Global::Toast(Word::Common["OrderUnusable"]); return;
-        case Settled::NotKept: return;
+        case Settled::AlreadySettled: return;
+    }
+}
+
+void PendingOrder::S2C_reg_login(const Json& body) {
+    if (LoginAnswer::read(body).verdict == LoginAnswer::Verdict::Accepted) giveBackWhatNoOrderHolds();
+}
+
+void PendingOrder::giveBackWhatNoOrderHolds() {
+    Json given = Json::object();
+    for (const auto& [number, held] : held_.items()) {
+        if (orders_.find(number)) continue;
+        const std::string currency = values::toText(held["currency"]);
+        given[currency] = values::toInt(values::member(given, currency)) + values::toInt(held["price"]);
+    }
+    if (given.empty()) return;
+    {
+        const engine::preferences::OneWrite giveBack;
+        for (auto held = held_.begin(); held != held_.end();) {
+            held = orders_.find(held.key()) ? std::next(held) : held_.erase(held);
+        }
+        writeHeld();
+        for (const auto& [currency, price] : given.items()) redeem::takePrice(currency, -price.get<int>());
+    }
+    for (const auto& [currency, price] : given.items()) {
+        UtilsLog::log(fmt::format("What a forgotten order held is given back: {} in {}", price.get<int>(), currency));
+        engine::guarded([&] { redeem::tellOfPrice(currency); });
+    }
+}
+
+/// Holds that cannot be read are forgotten: their orders are then paid in full, as those of the last version were.
+void PendingOrder::readHeld() {
+    held_ = Json::object();
+    const std::string text = LocalSave::get().getItem(heldKey);
+    if (text.empty()) return;
+    try {
+        const Json stored = codec::parseJson(text);
+        if (!stored.is_object()) throw std::invalid_argument("it is no record");
+        for (const auto& [number, held] : stored.items()) {
+            const std::string currency = values::toText(values::member(held, "currency"));
+            const Json& price = values::member(held, "price");
+            if (!redeem::takesAPrice(currency) || !price.is_number_integer() || price.get<std::int64_t>() <= 0 ||
+                price.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+                throw std::invalid_argument(fmt::format("the price held for {} is damaged", number));
+            }
+            held_[number] = {{"currency", currency}, {"price", price}};
+        }
+    } catch (const std::exception& damage) {
+        held_ = Json::object();
+        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", heldKey, damage.what()));
+        writeHeld();
+    }
+}
+
+void PendingOrder::writeHeld() {
+    if (held_.empty()) {
+        if (PrefManager::HasKey(heldKey)) LocalSave::get().removeItem(heldKey);
+    } else {
+        LocalSave::get().setItem(heldKey, codec::dumpJson(held_));
     }
 }

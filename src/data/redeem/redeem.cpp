@@ -1,5 +1,6 @@
 #include "data/redeem/redeem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -47,9 +48,9 @@ std::optional<double> wholeNumber(const Json& value) {
     return isDigits ? std::optional(std::stod(text)) : std::nullopt;
 }
 
-bool takesAPrice(std::string_view currency) { return currency == "ac1" || currency == "ac2"; }
-
 }  // namespace
+
+bool takesAPrice(std::string_view currency) { return currency == "ac1" || currency == "ac2"; }
 
 int priceOf(const Json& order, const Json& ordered) {
     const std::string currency = values::toText(values::member(ordered, "currency"));
@@ -71,18 +72,29 @@ int priceOf(const Json& order, const Json& ordered) {
     return int(*price);
 }
 
-void takePrice(std::string_view currency, int price) {
-    if (currency == "ac1") RedeemAward::Info["allDiamon"] = std::max(RedeemAward::getCurrentDiamond(), 0.0) - price;
-    if (currency == "ac2") RedeemAward::Info["allCoin"] = std::max(RedeemAward::getCurrentCoin(), 0) - price;
-    if (!takesAPrice(currency)) return;
-    UtilsLog::log(fmt::format("The order's price of {} is taken from {}", price, currency));
-    LocalData::Instance().saveDataToLocal();
+void takePrice(std::string_view currency, int amount) {
+    using numbers::plain;
+    if (currency == "ac1") {
+        const double before = RedeemAward::getCurrentDiamond(), after = before - amount;
+        RedeemAward::Info["allDiamon"] = after;
+        UtilsLog::log(fmt::format("维护钻石:{},前：{},后:{}", amount, plain(before), plain(after)));
+    }
+    if (currency == "ac2") {
+        const int before = RedeemAward::getCurrentCoin();
+        RedeemAward::Info["allCoin"] = int(std::clamp<double>(double(before) - amount, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max()));
+        UtilsLog::log(fmt::format("维护金币:{},前：{},后:{}", amount, before, RedeemAward::getCurrentCoin()));
+    }
+    if (takesAPrice(currency)) LocalData::Instance().saveDataToLocal();
 }
 
 void tellOfPrice(std::string_view currency) {
     if (!takesAPrice(currency)) return;
     LocalData::Instance().saveDataToServer();
-    Notificationcenter::getInstance().onNotification(currency == "ac1" ? EventID::FRESH_DIAMOND : EventID::FRESH_COIN);
+    const bool isDiamonds = currency == "ac1";
+    Notificationcenter::getInstance().onNotification(isDiamonds ? EventID::FRESH_DIAMOND : EventID::FRESH_COIN);
+    UtilsLog::log(isDiamonds ? "维护钻石结束:" + numbers::plain(RedeemAward::getCurrentDiamond())
+                             : fmt::format("维护金币结束:{}", RedeemAward::getCurrentCoin()));
 }
 
 bool showsError(const Json& body) {

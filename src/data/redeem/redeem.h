@@ -25,10 +25,12 @@ std::string amountText(const Json& record);
 /// that the order was placed against, in the order's currency; 0 for an order in levels, which are not spent. Raises
 /// std::invalid_argument, saying why, for any other price or currency: what comes from outside never credits.
 int priceOf(const Json& order, const Json& ordered);
-/// Takes a price from the diamonds ("ac1") or the coins ("ac2"), and saves it on the device only: inside the write
-/// that forgets the order, so that an error leaves the server unaware of a payment that the device undid. A balance
-/// that the player spent meanwhile may fall below 0, which counts as 0.
-void takePrice(std::string_view currency, int price);
+/// Whether an order in this currency has a price to take: one in diamonds ("ac1") or coins ("ac2").
+bool takesAPrice(std::string_view currency);
+/// Takes `amount` from the diamonds ("ac1") or the coins ("ac2"), or gives it back when it is below 0, and saves it on
+/// the device only: inside the write that keeps or forgets the order, so that an error leaves the server unaware of a
+/// change that the device undid. A debt that this leaves stands until credits pay it.
+void takePrice(std::string_view currency, int amount);
 /// Once that write is whole: uploads the records, and posts FRESH_DIAMOND or FRESH_COIN.
 void tellOfPrice(std::string_view currency);
 

@@ -4,7 +4,6 @@
 
 #include "core/config.h"
 #include "core/global.h"
-#include "core/notification_center.h"
 #include "core/numbers.h"
 #include "core/utils.h"
 #include "core/utils_log.h"
@@ -25,12 +24,9 @@ using values::toText;
 
 namespace {
 
-constexpr const char* orderAnswer = "S2C_202202_duihuan";
 constexpr int secondsPerDay = 86400;
 
 }  // namespace
-
-Handlers<RedeemPanelView> RedeemPanelView::handlers() { return {{orderAnswer, &RedeemPanelView::S2C_202202_duihuan}}; }
 
 void RedeemPanelView::setData(const Json& card) {
     object().resetRotation();
@@ -48,35 +44,33 @@ void RedeemPanelView::redeemGame() {
     if (!NetWorkCtrl::isNetValid()) return Global::Toast(Word::Common["NoNet"]);
     if (m_TxtID->text().empty()) return Global::Toast(Word::Other["Email_null"]);
     if (PendingOrder::isWaiting()) return Global::Toast(Word::Common["OrderWaiting"]);
+    // What another order holds, or what was spent since the card was tapped, is not there to spend.
+    const double balance = redeem::balanceIn(currency);
+    const int cost = toInt(member(data, "cost"));
+    if (cost > balance) return Global::Toast(Word::AllViewKey["NotEnough"]);
     Global::showLoading(Word::AllViewKey["Loading"]);
 
-    // Before the order can go out, so that no answer finds the dialog deaf.
-    Closes();
-    Notificationcenter::getInstance().addObjToList(this, orderAnswer, orderAnswer);
-    const double balance = redeem::balanceIn(currency);
     UtilsLog::log("当前的number:" + numbers::plain(balance));
-    const auto sent = SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(), PendingOrder::keep);
+    const auto sent = SocketSend::C2S_202202_duihuan(id, type, balance, currency, m_TxtID->text(),
+                                                     PendingOrder::keeperFor(currency, cost));
     if (sent == NetWorkCtrl::Sent::Taken) return;
 
     // Nothing is kept or sent, and no price taken: the dialog stays open for the next press.
-    Closes();
     Global::closeLoading();
     Global::Toast(Word::Common[sent == NetWorkCtrl::Sent::TooLong ? "OrderTooLong" : "OrderNotKept"]);
 }
 
-void RedeemPanelView::S2C_202202_duihuan(const Json& body) {
-    // The kept orders own the rest: an order of an earlier run, or a second answer to a message that went twice.
-    if (!PendingOrder::isTheDialogs(toText(member(body, "seq")))) return;
+void RedeemPanelView::hearSettled(const Json& body, PendingOrder::Settled settled) {
     Global::closeLoading();
-    switch (PendingOrder::settle(body)) {
+    switch (settled) {
         case PendingOrder::Settled::Placed: return updateInfo(member(member(body, "data"), "order"));
         // Nothing was placed, so there is no price to take, and the player may order again.
         case PendingOrder::Settled::Refused:
-            if (!redeem::showsError(body)) finish();
+            if (!redeem::showsError(body)) closeDialog();
             return;
-        // The dialog listens on for the answer to the order's next sending.
+        // The dialog waits on for the answer to the order's next sending.
         case PendingOrder::Settled::Unusable: return Global::Toast(Word::Common["OrderUnusable"]);
-        case PendingOrder::Settled::NotKept: return;
+        case PendingOrder::Settled::AlreadySettled: return;
     }
 }
 
@@ -85,15 +79,13 @@ void RedeemPanelView::updateInfo(const Json& order) {
     // dialog that placed it is gone, and what is shown is that scene's.
     engine::guarded([&] { Global::HeadCtr->OpenRedeemSuccessView(order); });
     if (const auto list = CashListPanelView::instance; list && list->isOpen()) list->setData();
-    finish();
+    closeDialog();
 }
 
-void RedeemPanelView::finish() {
+void RedeemPanelView::closeDialog() {
     if (instance && !instance->isClosing()) instance->CloseView();
-    Closes();
 }
 
-void RedeemPanelView::Closes() { Notificationcenter::getInstance().removeObjFormList(this, orderAnswer, orderAnswer); }
 void RedeemPanelView::setBtnClick() { Global::HeadCtr->OpenUserInputView(1, "other"); }
 void RedeemPanelView::showTremsView() { Global::HeadCtr->OpentermsPanel(); }
 

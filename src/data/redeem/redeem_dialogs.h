@@ -4,19 +4,14 @@
 #include <string>
 
 #include "core/codec/json.h"
-#include "core/handlers.h"
+#include "data/redeem/pending_order.h"
 #include "engine/ui/text.h"
 #include "shell/panel_manager.h"
 
 class InputIDPanelView;
 
-/// Places one order for a reward card, and pays its price when the server has placed it.
-///
-/// The dialog is subscribed to the order's answer from its press until the order is placed or the answer holds none;
-/// after a refusal it stays subscribed, and the next press keeps that one subscription. The answer may come long after
-/// the press, even in a later scene: the event centre keeps this dialog for it, so the price is still taken then, and
-/// only what there is to show is left out. The dialog owns the answer to the order that it sent, by its number, and
-/// settles it with `PendingOrder::settle`; every other answer is `PendingOrder`'s.
+/// Places one order for a reward card. `PendingOrder` keeps it, holds its price, and settles its answer, which may come
+/// long after the press, even in a later scene; it then tells the dialog, which shows what there is to show.
 class RedeemPanelView : public AnimationViewBase {
 public:
     static inline engine::Ref<RedeemPanelView> instance;
@@ -31,18 +26,15 @@ public:
     std::int64_t id = 0;
     int type = 0;
 
-    static Handlers<RedeemPanelView> handlers();
-
     void setData(const Json& card);
-    /// Sends nothing while an earlier order of this player is unanswered, and says so.
+    /// Sends nothing while an earlier order of this player is unanswered, or when the balance that may be spent does
+    /// not cover the card's price, and says so.
     void redeemGame();
-    /// Settles the answer to the order that the dialog sent, once; leaves every other answer alone. After an answer
-    /// whose price cannot be taken, it says so and waits for the next.
-    void S2C_202202_duihuan(const Json& body);
+    /// Shows what the answer to the dialog's order did: the placed order, an error, or a price that cannot be taken,
+    /// after which it waits for the next answer.
+    static void hearSettled(const Json& body, PendingOrder::Settled settled);
     /// Shows the dialog's placed order, whose price is taken, and closes the dialog.
-    void updateInfo(const Json& order);
-    /// Ends the subscription to the order's answer, of this dialog and of any earlier one.
-    void Closes();
+    static void updateInfo(const Json& order);
 
     /// Changes the account of this order alone.
     void setBtnClick();
@@ -53,7 +45,7 @@ protected:
     void onWake() override { instance = this; }
 
 private:
-    void finish();
+    static void closeDialog();
 };
 
 /// Shows an order that was just placed, and how long its first task may take.

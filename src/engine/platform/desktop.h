@@ -22,4 +22,10 @@ bool openLink(std::string_view link);
 const std::filesystem::path& dataFolder();
 void setDataFolder(std::filesystem::path folder);
 
+/// Takes from other users whatever the umask or an earlier run let them do with the file. Anything but a file is left
+/// as it is; a file whose mode cannot be changed is told of with a warning.
+void keepToOwner(const std::filesystem::path& file);
+/// Writes the file anew, for this user alone. Whether all of it reached the file.
+bool writeForOwner(const std::filesystem::path& file, std::string_view bytes);
+
 }  // namespace engine::desktop

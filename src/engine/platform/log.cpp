@@ -9,8 +9,10 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
+#include <sys/stat.h>
 
 #include "engine/action.h"
+#include "engine/platform/desktop.h"
 
 namespace engine::log {
 namespace {
@@ -75,7 +77,14 @@ void write(Level level, std::string_view text, bool isForStderr = false) {
 }  // namespace
 
 void open(const std::filesystem::path& folder, bool verbose) {
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "log.txt", fileBytes, olderFiles);
+    // The log names the player's account, so no other user may read it: the file that it opens, nor the one that it
+    // opened before a rotation.
+    spdlog::file_event_handlers privately;
+    // It may run inside a write, which holds the log's lock, so it tells of nothing.
+    privately.after_open = [](const spdlog::filename_t&, std::FILE* file) { fchmod(fileno(file), S_IRUSR | S_IWUSR); };
+    desktop::keepToOwner(folder / "log.1.txt");
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(folder / "log.txt", fileBytes, olderFiles, false,
+                                                                       privately);
     auto file = std::make_unique<spdlog::logger>("", std::move(sink));
     file->set_pattern("%Y-%m-%d %T.%e %L %v");
     file->flush_on(spdlog::level::err);

@@ -72,7 +72,7 @@ bool catchUp() {
     return store().isSaved();
 }
 
-OneWrite::OneWrite() : errorsAtStart_(std::uncaught_exceptions()) { store().hold(); }
-OneWrite::~OneWrite() { store().release(std::uncaught_exceptions() > errorsAtStart_); }
+OneWrite::OneWrite() : errorsAtStart_(std::uncaught_exceptions()), hold_(store().hold()) {}
+OneWrite::~OneWrite() { store().release(hold_, std::uncaught_exceptions() > errorsAtStart_); }
 
 }  // namespace engine::preferences

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -39,6 +40,7 @@ void beforeEachChangeInAWrite(std::function<void(std::string_view key)> hook);
 /// While one lives, changes wait, and the last to end writes them all at once: after a kill, all are there or none.
 /// One that an error ends, as it leaves the scope by raising, writes none of its changes and undoes them, so that the
 /// values read as they did before it began; the changes of the one around it, if any, still stand.
+/// Writes nest, and end in the reverse order of their start: one that ends out of order ends the program.
 class OneWrite {
 public:
     OneWrite();
@@ -48,6 +50,7 @@ public:
 
 private:
     int errorsAtStart_;  ///< The errors on their way out when it began: one more at its end has ended it.
+    std::size_t hold_;
 };
 
 }  // namespace engine::preferences

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/platform/desktop.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -25,6 +26,13 @@ struct DamagedFile : FileError {
     using FileError::FileError;
 };
 
+/// The store's files hold the player's data, and another user who could open the shared memory could lock the store.
+/// SQLite gives the write-ahead log and the shared memory the mode of the store itself.
+void keepToOwner(const fs::path& path) {
+    if (std::error_code unknown; !fs::exists(path, unknown) && !unknown) desktop::writeForOwner(path, {});
+    for (const char* suffix : {"", "-wal", "-shm"}) desktop::keepToOwner(path.string() + suffix);
+}
+
 /// Moves the file and its write-ahead log to a name that no earlier damaged file has.
 fs::path setAside(const fs::path& path) {
     fs::path aside;
@@ -43,6 +51,7 @@ fs::path setAside(const fs::path& path) {
 class ValueStore::File {
 public:
     explicit File(const fs::path& path) {
+        keepToOwner(path);
         sqlite3* database = nullptr;
         const int opened = sqlite3_open(path.c_str(), &database);
         database_.reset(database);
@@ -221,9 +230,15 @@ void ValueStore::close() {
     file_.reset();
 }
 
-void ValueStore::hold() { holds_.push_back({unsaved_, unsavedEmptying_, {}, {}}); }
+ValueStore::Hold ValueStore::hold() {
+    holds_.push_back({++lastHold_, unsaved_, unsavedEmptying_, {}, {}});
+    return lastHold_;
+}
 
-void ValueStore::release(bool isAbandoned) {
+void ValueStore::release(Hold hold, bool isAbandoned) {
+    if (holds_.empty() || holds_.back().name != hold) {
+        throw std::logic_error("A hold of the saved data ends before one that began after it");
+    }
     Held held = std::move(holds_.back());
     holds_.pop_back();
     if (isAbandoned) {

@@ -49,11 +49,16 @@ public:
     void remove(std::string_view key);
     void clear();
 
+    /// Names one hold, so that it ends no other.
+    using Hold = std::size_t;
+
     /// From here to the matching `release`, changes wait in memory, and `release` writes them all in one transaction:
     /// a kill lets none of them reach the file without the others. Holds nest; the outermost release writes. A hold
     /// released as abandoned undoes the changes made within it, and writes none of them.
-    void hold();
-    void release(bool isAbandoned = false);
+    Hold hold();
+    /// Raises std::logic_error, and changes nothing, for a hold that is not the innermost: holds that end out of order
+    /// would write or undo another's changes.
+    void release(Hold hold, bool isAbandoned = false);
     bool isHeld() const { return !holds_.empty(); }
 
 private:
@@ -63,6 +68,7 @@ private:
 
     /// What a hold began with, to go back to when it is abandoned: only what it has changed is copied.
     struct Held {
+        Hold name;
         Keys unsaved;
         bool unsavedEmptying;
         std::map<std::string, std::optional<Value>, std::less<>> earlier;  ///< Each changed key's first value.
@@ -81,6 +87,7 @@ private:
     bool unsavedEmptying_ = false;  ///< The store was emptied before those changes.
     bool behind_ = false;           ///< The last save failed.
     std::vector<Held> holds_;       ///< One for each hold, the innermost last.
+    Hold lastHold_ = 0;
 };
 
 }  // namespace engine

@@ -58,6 +58,8 @@ engine::Text& ribbon(Node parent, std::string_view path, const std::string& key,
         number(band, "Title",
                {.at = {0, 21 * scale}, .size = 64 * scale, .box = {size.x - 312 * scale, 100 * scale}, .key = key});
     title.decoration = outlined(titleInk);
+    // Two lines would be too small to read in a ribbon: a long title shrinks on one.
+    title.style.wrap = false;
     return title;
 }
 
@@ -99,8 +101,9 @@ Panel sheet(std::string name, SheetSpec look) {
 
     Image& header =
         surface(main, "Header", {.at = {0, -headerHeight / 2}, .size = {0, headerHeight}, .from = top}, "kit_header");
-    number(header, "Title", {.at = {0, 8}, .size = 68, .box = {680, 120}, .key = look.title}).decoration =
-        outlined(titleInk);
+    engine::Text& title = number(header, "Title", {.at = {0, 8}, .size = 68, .box = {680, 120}, .key = look.title});
+    title.decoration = outlined(titleInk);
+    title.style.wrap = false;
     if (!look.back.empty())
         iconButton(main, look.back, {.at = {margin + 62, -92}, .icon = "glyph_back", .from = topLeft});
     return {root, main};

@@ -11,9 +11,6 @@ namespace {
 using engine::ObjectRef;
 using kit::Tone;
 
-/// As long as an e-mail address can be, and short enough that the records always fit into one message.
-constexpr int accountNameLimit = 254;
-
 struct Payout {
     engine::Image &gift, &coin;
     engine::Text& amount;
@@ -113,7 +110,8 @@ ObjectRef accountEntryDialog() {
     dialog.m_ImgAvatar = kit::picture(dialog.m_ImgCard, "m_ImgAvatar", {.at = {-150, 4}, .size = 180});
     kit::text(main, "Text", {.at = {0, 140}, .size = 42, .box = {800, 112}, .key = "PleaseIDDesc"});
     dialog.m_InputID = kit::inputField(
-        main, "m_InputID", {.at = {0, 6}, .size = {800, 130}, .placeholder = "EnterPlayID", .limit = accountNameLimit});
+        main, "m_InputID",
+        {.at = {0, 6}, .size = {800, 130}, .placeholder = "EnterPlayID", .limit = GameData::accountNameLimit});
     demoNotice(main, {0, -146}, 800);
 
     dialog.m_BtnSubmit = kit::button(main, "m_BtnSubmit", {.at = {0, -330}, .label = "Submit"});

@@ -9,11 +9,13 @@
 #include "data/redeem_award.h"
 #include "net/kept_reports.h"
 #include "net/network_ctrl.h"
+#include "net/protocol_code.h"
 #include "net/socket_send.h"
 #include "support/connection.h"
 #include "support/frames.h"
 
 using namespace support;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -54,19 +56,21 @@ TEST(KeptOrders, ADamagedOneIsForgottenAndTheCounterStartsAfreshAboveASoundOne) 
     const std::pair<const char*, std::string> damaged[] = {
         {"a number for its number", seqAsNumber.dump()},
         {"the highest number there is", highest.dump()},
-        {"a number that the counter would soon start again below", keptOrder("999999990").dump()},
+        {"a number above any that the counter gives out", keptOrder("1000000001").dump()},
         {"no balance", noCard.dump()},
         {"too long for a frame", tooLong.dump()},
-        {"another message", R"({"type": "C2S_preference", "seq": "100001", "data": {}})"},
+        {"another message", R"({"data":{},"seq":"100001","type":"C2S_preference"})"},
+        {"an answered one that holds no message", R"({"answered":"garbage"})"},
         {"no JSON", "{\"type\": "},
     };
     for (const auto& [what, text] : damaged) {
         SCOPED_TRACE(what);
-        const int warnings = timesLogged("is forgotten");
+        const int warnings = timesLogged("is forgotten"), told = timesLogged(text);
         restoreFrom(text);
         EXPECT_FALSE(PendingOrder::isWaiting()) << "the button would be locked for good";
         EXPECT_FALSE(LocalSave::get().getItem(storedKey).size()) << "it would be read again at every start";
         EXPECT_EQ(timesLogged("is forgotten"), warnings + 1);
+        EXPECT_EQ(timesLogged(text), told + 1) << "what it was is lost";
     }
 
     restoreFrom(keptOrder("100005").dump());
@@ -80,12 +84,64 @@ TEST(KeptOrders, ADamagedOneIsForgottenAndTheCounterStartsAfreshAboveASoundOne) 
     EXPECT_EQ(gateway.messages("C2S_202202_duihuan")[0], keptOrder("100005"));
 }
 
+TEST(KeptOrders, TwoUnderOneNumberAreDamageAndTheFirstStands) {
+    OtherData::userid = "player-1";
+    Json later = keptOrder("100005");
+    later["data"]["balance"] = 9000;
+    restoreFrom(Json::array({keptOrder("100005"), later, keptOrder("100007")}).dump());
+    EXPECT_EQ(timesLogged("an earlier one has its number"), 1);
+    EXPECT_EQ(timesLogged(later.dump()), 1) << "what it was is lost";
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem(storedKey)),
+              Json::array({keptOrder("100005"), keptOrder("100007")}));
+
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    EXPECT_THAT(gateway.messages("C2S_202202_duihuan"), ElementsAre(keptOrder("100005"), keptOrder("100007")));
+}
+
 TEST(KeptOrders, CountAboveTheHighestKeptNumber) {
     OtherData::userid = "player-1";
     restoreFrom(Json::array({keptOrder("999990", "player-0"), keptOrder("999998")}).dump());
     ScriptedGateway gateway;
     gateway.connectGame();
     EXPECT_GT(numberOf(gateway.messages("C2S_reg_login").at(0)), 999998);
+}
+
+TEST(KeptOrders, EveryNumberThatTheCounterGivesOutIsTakenBackAtTheNextStart) {
+    OtherData::userid = "player-1";
+    const Json placed = {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}, {"status", 1}}}}}};
+    // Kept by a changed file: under where kept numbers were once refused, and at the top of the counter's range.
+    for (const int last : {499'999'999, ProtocolCode::highestSeq - 1, ProtocolCode::highestSeq}) {
+        SCOPED_TRACE(last);
+        RedeemAward::Info["allDiamon"] = 5000;
+        restoreFrom(keptOrder(std::to_string(last)).dump());
+        ScriptedGateway gateway;
+        gateway.connectGame();
+        ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(1)) << "the kept order was refused";
+        gateway.answer(gateway.messages("C2S_202202_duihuan")[0], placed);
+        runFrames(2);
+        ASSERT_FALSE(PendingOrder::isWaiting());
+
+        // The next order's answer is lost, so it is kept for the next start.
+        RedeemAward::Info["allDiamon"] = 5000;
+        SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keeperFor("ac1", 2000));
+        const std::string kept = LocalSave::get().getItem(storedKey);
+        const Json order = codec::parseJson(kept);
+        const auto refuse = [&] {
+            runFrames(2);
+            const Json refused = {{"err", "Refused"}};
+            gateway.answer(gateway.messages("C2S_202202_duihuan").back(), refused);
+            runFrames(2);
+            ASSERT_FALSE(PendingOrder::isWaiting());
+        };
+        refuse();
+
+        const int warnings = timesLogged("is forgotten");
+        restoreFrom(kept);
+        EXPECT_TRUE(PendingOrder::isWaiting()) << "order " << order["seq"] << " is lost";
+        EXPECT_EQ(timesLogged("is forgotten"), warnings);
+        refuse();
+    }
 }
 
 TEST(KeptOrders, OneThatAFrameCanCarryGoesAgainAndOneThatNoFrameCanIsForgottenWhenItCannotGo) {
@@ -171,6 +227,66 @@ TEST(KeptOrders, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderStaysKept
     }
 }
 
+TEST(KeptOrders, AnAnswerSettlesToExactlyItsPriceAgainstWhatTheKeepingHeld) {
+    const Json held = {{"100005", {{"currency", "ac1"}, {"price", 2000}}}};
+    const std::tuple<const char*, Json, double> rows[] = {
+        {"placed at the price held", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}}}}}}, 3000},
+        {"placed for less", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 1500}}}}}}, 3500},
+        {"placed for more", {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2500}}}}}}, 2500},
+        {"refused", {{"err", "There is no such reward."}}, 5000},
+    };
+    OtherData::userid = "player-1";
+    for (const auto& [what, answer, after] : rows) {
+        SCOPED_TRACE(what);
+        // Held from 5000 by the write that kept the order.
+        RedeemAward::Info["allDiamon"] = 3000;
+        LocalSave::get().setItem("pendingOrderHeld", held.dump());
+        restoreFrom(keptOrder("100005").dump());
+        ScriptedGateway gateway;
+        gateway.connectGame();
+        gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), answer);
+        runFrames(2);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), after);
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+        EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+    }
+}
+
+TEST(KeptOrders, WhatAnOrderThatIsForgottenUnansweredHeldIsGivenBack) {
+    OtherData::userid = "player-1";
+    LocalData::Instance().init();
+    RedeemAward::Info["allCoin"] = 100;
+    LocalSave::get().setItem("pendingOrderHeld", R"({"100005": {"currency": "ac2", "price": 30000}})");
+    restoreFrom(R"({"type": "C2S_202202_duihuan", "seq": "100005"})");
+    EXPECT_EQ(RedeemAward::getCurrentCoin(), 30100);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allCoin"], 30100);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+    EXPECT_EQ(support::timesLogged("维护金币:-30000,前：100,后:30100"), 1);
+}
+
+TEST(KeptOrders, ALoginForgetsNoOrderWhoseAnswerCameButWasNotSettled) {
+    OtherData::userid = "player-1";
+    RedeemAward::Info["allDiamon"] = 5000;
+    restoreFrom(keptOrder("100005").dump());
+    ScriptedGateway gateway;
+    gateway.connectGame();
+    const Json placed = {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}}}}}};
+    // An answer that comes while nothing hears it.
+    PendingOrder& owner = PendingOrder::Instance();
+    Notificationcenter::getInstance().removeObjFormList(&owner, "S2C_202202_duihuan", "S2C_202202_duihuan");
+    gateway.answer(gateway.messages("C2S_202202_duihuan").at(0), placed);
+    runFrames(2);
+    Notificationcenter::getInstance().addObjToList(&owner, "S2C_202202_duihuan", "S2C_202202_duihuan");
+
+    gateway.dropAndAwaitLogin();
+    EXPECT_TRUE(LocalSave::get().getItem(storedKey).size()) << "placed on the server, and never paid";
+    ASSERT_THAT(gateway.messages("C2S_202202_duihuan"), SizeIs(2));
+    gateway.answer(gateway.messages("C2S_202202_duihuan")[1], placed);
+    runFrames(2);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+}
+
 /// Raises when the diamonds change, as a screen might that touches what is gone.
 struct FaultyCounter {
     static Handlers<FaultyCounter> handlers() { return {{"refresh", &FaultyCounter::refresh}}; }
@@ -231,7 +347,8 @@ TEST(KeptOrders, AMessageSentAgainAfterALoginGoesOnlyUnderItsOwnPlayer) {
     gateway.loginAnswer = ScriptedGateway::welcome({{"uid", "player-0"}});
     gateway.connectGame();
     SocketSend::C2S_ad202202_event_cuttime(1, 0);
-    SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keep);
+    RedeemAward::Info["allDiamon"] = 5000;
+    SocketSend::C2S_202202_duihuan(10100, 101, 5000, "ac1", "Vega", PendingOrder::keeperFor("ac1", 2000));
     runFrames(2);
 
     // Their answers are lost in a drop, and the next login names another player.

@@ -2,9 +2,9 @@
 
 #include "core/global.h"
 #include "core/local_save.h"
-#include "core/notification_center.h"
 #include "data/cards.h"
 #include "data/game_data.h"
+#include "data/local_data.h"
 #include "data/other_data.h"
 #include "data/redeem/list_rows.h"
 #include "data/redeem/pending_order.h"
@@ -13,6 +13,8 @@
 #include "data/redeem_award.h"
 #include "engine/platform/log.h"
 #include "game/level/game_host.h"
+#include "game/skins/skin_controller.h"
+#include "locale/word.h"
 #include "net/network_ctrl.h"
 #include "server/local_server.h"
 #include "shell/head_bar.h"
@@ -25,13 +27,6 @@ namespace {
 
 constexpr const char* orderMessage = "C2S_202202_duihuan";
 constexpr const char* orderAnswer = "S2C_202202_duihuan";
-
-/// How often the redeem dialog is subscribed to an order's answer, in any scene.
-long dialogSubscriptions() {
-    return std::ranges::count_if(Notificationcenter::getInstance().objlist, [](const auto& subscription) {
-        return subscription->evt == orderAnswer && subscription->type->name == "RedeemPanelView";
-    });
-}
 
 /// The number of the order that the device keeps until it is answered.
 std::string keptOrderNumber() { return Json::parse(LocalSave::get().getItem("pendingOrder"))["seq"]; }
@@ -65,6 +60,15 @@ protected:
         CashListPanelView::instance->S2C_202202_duihuan_list(Json::parse(body));
     }
     Json orders() { return game.server().game.player(OtherData::userid)["orders"]; }
+
+    /// Another player on the same device, or the first one again.
+    void logInAs(const std::string& uid) {
+        OtherData::updateUid(uid);
+        game.server().gateway.dropConnections();
+        ASSERT_TRUE(waitUntil([] { return !NetWorkCtrl::isNetValid(); }, 2));
+        ASSERT_TRUE(waitUntil(NetWorkCtrl::isNetValid, 12));
+        wait(1);
+    }
 
     support::WholeGame game;
 };
@@ -101,24 +105,15 @@ TEST_F(Redemption, AnOrderIsPlacedAndChargedOnceWhateverHappensBeforeItsAnswer) 
     EXPECT_EQ(engine::log::errorCount(), 0);
 }
 
-TEST_F(Redemption, AnAnswerIsActedOnOnceWhicheverOwnerHearsItFirstAndInAnyScene) {
-    // The later scene plays on, so it comes last.
-    const std::tuple<const char*, bool, bool> rows[] = {
-        {"the kept orders first, as from the start", false, false},
-        {"the dialog first", true, false},
-        {"the dialog first, in a later scene", true, true},
-    };
-    PendingOrder& keptOrders = PendingOrder::Instance();
+TEST_F(Redemption, AnAnswerIsSettledOnceByItsOneOwnerAndShownInAnyScene) {
     int paid = 0;
-    for (const auto& [what, isDialogFirst, isLaterScene] : rows) {
-        SCOPED_TRACE(what);
+    for (const bool isLaterScene : {false, true}) {
+        SCOPED_TRACE(isLaterScene ? "in a later scene" : "in the scene of the press");
         openRedeemDialog();
-        if (isDialogFirst) Notificationcenter::getInstance().removeObjFormList(&keptOrders, orderAnswer, orderAnswer);
         game.server().gateway.loseAnswer(orderMessage);
         tap("redeemGame");
-        if (isDialogFirst) Notificationcenter::getInstance().addObjToList(&keptOrders, orderAnswer, orderAnswer);
         wait(1);
-        EXPECT_EQ(dialogSubscriptions(), 1);
+        EXPECT_TRUE(PendingOrder::isDialogWaiting());
         const Json answer = {{"type", orderAnswer},
                              {"seq", keptOrderNumber()},
                              {"data",
@@ -141,7 +136,7 @@ TEST_F(Redemption, AnAnswerIsActedOnOnceWhicheverOwnerHearsItFirstAndInAnyScene)
         EXPECT_EQ(support::timesLogged("这个是兑换成功了"), ++paid);
         EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
         EXPECT_FALSE(PendingOrder::isWaiting());
-        EXPECT_EQ(dialogSubscriptions(), 0);
+        EXPECT_FALSE(PendingOrder::isDialogWaiting());
 
         go("RedeemSuccessPanel/main/CloseView");
         if (isVisible("CashListPanel")) go("backBtnClick");
@@ -159,9 +154,9 @@ TEST_F(Redemption, AnAnswerWithoutOrderClosesTheDialogAndLetsThePlayerOrderAgain
     wait(1);
     EXPECT_FALSE(isVisible("RedeemPanel"));
     EXPECT_FALSE(isVisible("RedeemSuccessPanel"));
-    EXPECT_EQ(dialogSubscriptions(), 0);
+    EXPECT_FALSE(PendingOrder::isDialogWaiting());
     EXPECT_FALSE(PendingOrder::isWaiting());
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "what it held is given back";
 }
 
 TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
@@ -170,7 +165,7 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
         step();
         EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr(notice)));
         EXPECT_FALSE(isVisible("mLoading"));
-        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "only the first order holds its price";
     };
     // Lost for good while the connection stays up, then lost again with a drop.
     openRedeemDialog();
@@ -216,24 +211,32 @@ TEST_F(Redemption, TheRedeemButtonAsksForTheConnectionThenTheAccountThenNoOrderW
     }
 }
 
-TEST_F(Redemption, ARefusedOrderCostsNothingAndCanBeTriedAgain) {
+TEST_F(Redemption, AnOrderThatTheBalanceDoesNotCoverIsNotSentAndARefusedOneGivesBackWhatItHeld) {
     openRedeemDialog();
     RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);
-    go("redeemGame");
-    wait(1);
+    tap("redeemGame");
+    step();
+    EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Not enough")));
     EXPECT_THAT(orders(), testing::IsEmpty());
-    EXPECT_THAT(visibleTree(), testing::HasSubstr("Your balance is too low"));
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 1000);
-    EXPECT_TRUE(isVisible("redeemGame"));
-    EXPECT_EQ(dialogSubscriptions(), 1) << "the next press reuses it";
     EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size()) << "a refused order would lock the button";
 
-    RedeemAward::updateDiamondNum(1000);
+    // A reward that the server no longer offers.
+    RedeemAward::updateDiamondNum(4000);
+    const std::int64_t offered = std::exchange(RedeemPanelView::instance->id, 999999);
     go("redeemGame");
-    EXPECT_EQ(dialogSubscriptions(), 1);
+    wait(1);
+    EXPECT_THAT(visibleTree(), testing::HasSubstr("There is no such reward"));
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 5000);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+    EXPECT_TRUE(isVisible("redeemGame"));
+
+    RedeemPanelView::instance->id = offered;
+    go("redeemGame");
     until("RedeemSuccessPanel");
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0);
-    EXPECT_EQ(dialogSubscriptions(), 0);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+    EXPECT_EQ(orders().size(), 1u);
 }
 
 TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidOnceWhenItCan) {
@@ -244,12 +247,12 @@ TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidO
     const Json odd = {{"currency", "ac1"}, {"cost", -1000000}, {"status", 1}, {"amount", 5}, {"type", 101}};
     NetWorkCtrl::onMessage({{"type", orderAnswer}, {"seq", keptOrderNumber()}, {"data", {{"order", odd}}}});
     step();
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "a price below nothing would credit";
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "a price below nothing would credit";
     EXPECT_THAT(visibleTree(), testing::HasSubstr("could not be used, so nothing was taken"));
     EXPECT_FALSE(isVisible("mLoading"));
     EXPECT_TRUE(isVisible("redeemGame"));
     EXPECT_TRUE(PendingOrder::isWaiting());
-    EXPECT_EQ(dialogSubscriptions(), 1);
+    EXPECT_TRUE(PendingOrder::isDialogWaiting());
 
     // After the next login the server answers it as it placed it.
     game.server().gateway.dropConnections();
@@ -258,25 +261,94 @@ TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidO
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
     EXPECT_FALSE(PendingOrder::isWaiting());
-    EXPECT_EQ(dialogSubscriptions(), 0);
+    EXPECT_FALSE(PendingOrder::isDialogWaiting());
     EXPECT_EQ(engine::log::errorCount(), 1);
 }
 
-TEST_F(Redemption, AnOrderWhoseAnswerWasLostIsPaidOnceThoughThePlayerSpentMeanwhile) {
+TEST_F(Redemption, AnOrderWhoseAnswerWasLostIsPaidOnceFromWhatItHeldThoughThePlayerSpentTheRest) {
     openRedeemDialog();
     game.server().gateway.loseAnswer(orderMessage);
     tap("redeemGame");
     wait(1);
     ASSERT_EQ(orders().size(), 1u);
-    // Spent in the shop while the answer is lost: the price is below what the order was placed against, not below
-    // what is left now.
-    RedeemAward::updateDiamondNum(4000, RedeemAward::subtract);
+    // Spent in the shop while the answer is lost: all that is left beside what the order holds.
+    RedeemAward::updateDiamondNum(3000, RedeemAward::subtract);
     game.server().gateway.dropConnections();
     wait(10);
     EXPECT_FALSE(PendingOrder::isWaiting()) << "Redeem would stay locked for this player";
     EXPECT_EQ(orders().size(), 1u);
-    EXPECT_EQ(RedeemAward::getCurrentDiamond(), -1000) << "the price taken once, from what is left";
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 0) << "the price would be taken a second time";
     EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+TEST_F(Redemption, AnOrderIsPaidOnceWhoeverPressesAfterItAndWhateverTheDeviceCouldKeep) {
+    const std::string first = OtherData::getUid();
+    openRedeemDialog();
+    game.server().gateway.dropBeforeAnswering(orderMessage);
+    tap("redeemGame");
+    wait(0.5);
+    logInAs("player-2");
+    {
+        // The second player's press cannot be kept, and must not leave the first one's answer to nobody.
+        const support::HeldStore lock(game.dataFolder() / "preferences.db");
+        tap("redeemGame");
+        wait(0.5);
+    }
+    logInAs(first);
+    logInAs("player-2");
+    EXPECT_EQ(orders().size(), 0u) << "the second player ordered nothing";
+    EXPECT_EQ(game.server().game.player(first)["orders"].size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "the placed order would never be paid";
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+}
+
+TEST_F(Redemption, WhatAWaitingOrderWillTakeCannotBeSpentElsewhere) {
+    const std::string first = OtherData::getUid();
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(1);
+    ASSERT_EQ(orders().size(), 1u);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "the player sees what they can spend";
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 3000)
+        << "held in the write that keeps the order";
+    EXPECT_EQ(support::timesLogged("维护钻石:2000,前：5000,后:3000"), 1);
+    EXPECT_EQ(support::timesLogged("维护钻石结束:3000"), 1);
+
+    // Another player on the device orders the same card from what is left: it is not enough.
+    logInAs("player-2");
+    RedeemAward::updateDiamondNum(2000, RedeemAward::subtract);
+    ASSERT_TRUE(waitUntil([] { return !isVisible("mLoading"); }, 6));
+    tap("redeemGame");
+    step();
+    EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Not enough")));
+    EXPECT_THAT(orders(), testing::IsEmpty());
+
+    // The first player's answer comes and takes what was held, and nothing more.
+    logInAs(first);
+    wait(2);
+    EXPECT_FALSE(LocalSave::get().getItem("pendingOrder").size());
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 1000);
+    RedeemAward::updateDiamondNum(10);
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 1010);
+    EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+TEST_F(Redemption, TheShopCannotSellWhatAWaitingOrderHolds) {
+    RedeemAward::updateDiamondNum(95000);
+    openRedeemDialog();
+    game.server().gateway.loseAnswer(orderMessage);
+    tap("redeemGame");
+    wait(6);
+    go("CloseView");
+    go("backBtnClick");
+    go("Button_Shop");
+    go("Line2/SkinButton#4");
+    go("UnlockButton");
+    step();
+    EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("Not enough")));
+    EXPECT_EQ(RedeemAward::getCurrentDiamond(), 98000) << "100,000 diamonds would buy the cannon and the order";
+    EXPECT_FALSE(Nimbrel::HGameSkinController::instance().GetSkinInfo(7)->isUnlock());
 }
 
 TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsItOnce) {
@@ -288,6 +360,7 @@ TEST_F(Redemption, AnOrderThatTheDeviceCannotKeepIsNotSentAndTheNextPressSendsIt
         EXPECT_THAT(textsOf("toastPanel"), testing::Contains(testing::HasSubstr("could not be saved on this device")));
         wait(2);
         EXPECT_THAT(orders(), testing::IsEmpty()) << "a kill would leave it placed, with nothing kept or paid";
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), 5000) << "what it would have held is put back";
         EXPECT_FALSE(PendingOrder::isWaiting());
         EXPECT_FALSE(isVisible("mLoading"));
     }
@@ -315,6 +388,29 @@ TEST_F(Redemption, AnOrderTooLongForAnyFrameIsForgottenAtOnceAndCostsNothing) {
     until("RedeemSuccessPanel");
     EXPECT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000);
+}
+
+TEST_F(Redemption, RecordsTooLongForAnyFrameAreToldOnceAndTheNextThatFitGo) {
+    const auto told = [] { return std::ranges::count(textsOf("toastPanel"), Word::Common["RecordsTooLong"]); };
+    const auto serversName = [&] {
+        const Json player = game.server().game.player(OtherData::userid);
+        const Json document = Json::parse(player["preferences"]["LocalData"].get<std::string>());
+        return document["GameData"]["userName"];
+    };
+    LocalData::Instance().saveDataToServer();
+    wait(1);
+    ASSERT_EQ(serversName(), "Vega");
+    // Longer than any source gives, as a later record might grow.
+    GameData::Info["userName"] = std::string(9000, 'x');
+    for (int upload = 0; upload < 3; ++upload) LocalData::Instance().saveDataToServer();
+    wait(1);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(serversName(), "Vega");
+
+    GameData::Info["userName"] = "Ada";
+    LocalData::Instance().saveDataToServer();
+    wait(1);
+    EXPECT_EQ(serversName(), "Ada");
 }
 
 TEST_F(Redemption, AnEmptyAnswerIsAskedAgainOnlyAfterASecond) {

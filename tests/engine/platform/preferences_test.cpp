@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include "drive/scratch_folder.h"
+#include "engine/platform/value_store.h"
 #include "support/frames.h"
 
 namespace {
@@ -152,6 +153,22 @@ TEST_F(Preferences, AWriteThatAnErrorEndsTakesNothingToDiskAndIsUndone) {
     reopen();
     EXPECT_EQ(preferences::getInt("coins"), 7);
     EXPECT_EQ(preferences::getString("order"), "kept");
+}
+
+TEST_F(Preferences, WritesThatDoNotNestRaiseAndEndNeitherOne) {
+    engine::ValueStore store;
+    store.open(file);
+    const auto first = store.hold();
+    store.set("coins", 5);
+    const auto second = store.hold();
+    store.set("gems", 1);
+    EXPECT_THROW(store.release(first, true), std::logic_error) << "it would undo the second one's change";
+    EXPECT_EQ(*store.find<int>("gems"), 1);
+    store.release(second);
+    EXPECT_EQ(OtherProgram(file).valueOf("coins"), "absent") << "the first one has not ended";
+    store.release(first);
+    EXPECT_EQ(OtherProgram(file).valueOf("gems"), "1");
+    EXPECT_THROW(store.release(first), std::logic_error);
 }
 
 TEST_F(Preferences, AFailedWriteIsLoggedLeavesTheEarlierDataWholeAndIsWrittenByTheNext) {

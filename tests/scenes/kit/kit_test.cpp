@@ -21,7 +21,7 @@ using testing::IsEmpty;
 // The gallery: three pages that use every piece of the kit, and so every widget.
 
 ObjectRef prizePage() {
-    auto [root, main] = dialog("Prize", {.title = "Congratulations", .height = 1500, .close = "btnClose"});
+    auto [root, main] = dialog("Prize", {.title = "LevelWin", .height = 1500, .close = "btnClose"});
     auto& hollow = well(main, "Well", {.at = {0, 390}, .size = {780, 440}});
     rays(hollow, "Rays", {.at = {-190, 20}, .size = 400, .color = palette::white});
     glow(hollow, "Glow", {.at = {-190, 20}, .size = 400});

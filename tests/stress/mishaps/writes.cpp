@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/codec/once_only.h"
+#include "core/codec/protocol.h"
 #include "core/local_save.h"
 #include "data/game_data.h"
 #include "data/other_data.h"
@@ -166,7 +166,7 @@ void watchAVideo(support::WholeGame& game) {
 }
 
 /// More reports than the server keeps receipts of one type for, watched while the connection was down and kept.
-constexpr int manyVideos = codec::onceOnlyWindow + 4;
+constexpr int manyVideos = protocol::onceOnlyWindow + 4;
 
 void keepManyReports(support::WholeGame& game) {
     game.enterMain();
@@ -244,20 +244,34 @@ std::string everyWrite() {
                    : std::string();
     };
     // Once the order has been kept, or the video reported, every later kill must find it placed or counted.
-    bool isPlaced = false, isCounted = false;
-    const std::string orders = everyWrite("An order", base.path(), placeAnOrder, [&](int write) {
-        const bool placedAndPaid = tally->orders == 1 && tally->diamonds == diamonds - price;
-        const bool neither = tally->orders == 0 && tally->diamonds == diamonds;
-        if (write == 0 && !placedAndPaid) return std::string(" the order was not placed and paid without a kill;");
-        if (!placedAndPaid && !neither) {
-            return fmt::format(" before write {}: {} orders and {} diamonds;", write, tally->orders, tally->diamonds);
-        }
-        if (write > 0 && std::exchange(isPlaced, isPlaced || placedAndPaid) && neither) {
-            return fmt::format(" before write {} the order was lost, after a kill before an earlier one did not;",
-                               write);
-        }
-        return kept(write);
-    });
+    const auto anOrder = [&](const char* name, const fs::path& player, double before) {
+        bool isPlaced = false;
+        return everyWrite(name, player, placeAnOrder, [&, before](int write) {
+            const bool placedAndPaid = tally->orders == 1 && tally->diamonds == before - price;
+            const bool neither = tally->orders == 0 && tally->diamonds == before;
+            if (write == 0 && !placedAndPaid) return std::string(" the order was not placed and paid without a kill;");
+            if (!placedAndPaid && !neither) {
+                return fmt::format(" before write {}: {} orders and {} diamonds;", write, tally->orders,
+                                   tally->diamonds);
+            }
+            if (write > 0 && std::exchange(isPlaced, isPlaced || placedAndPaid) && neither) {
+                return fmt::format(" before write {} the order was lost, after a kill before an earlier one did not;",
+                                   write);
+            }
+            return kept(write);
+        });
+    };
+    const std::string orders = anOrder("An order", base.path(), diamonds);
+    // With nothing left of either balance once it is paid, the server's older copy must not give the price back.
+    const drive::ScratchFolder exactlyThePrice;
+    const auto withExactlyThePrice = [](support::WholeGame&) {
+        setUpPlayer(price);
+        require(RedeemAward::getCurrentCoin() == 0, "the player has coins");
+    };
+    require(inOwnProcess([&] { playOn(exactlyThePrice.path(), 0, withExactlyThePrice); }) == 0,
+            "the player with exactly the price could not be set up");
+    const std::string allOfIt = anOrder("An order of all there is", exactlyThePrice.path(), price);
+    bool isCounted = false;
     const std::string videos = everyWrite("A video", base.path(), watchAVideo, [&](int write) {
         if (write == 0 && (tally->videos != 1 || tally->credited != 1)) {
             return fmt::format(" without a kill, the server counts {} videos and the device credits {};", tally->videos,
@@ -286,7 +300,7 @@ std::string everyWrite() {
         }
         return kept(write);
     });
-    return orders + '\n' + videos + '\n' + many;
+    return orders + '\n' + allOfIt + '\n' + videos + '\n' + many;
 }
 
 }  // namespace mishaps
