@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
 #include <ranges>
 #include <span>
@@ -120,6 +121,7 @@ struct Sequence {
     int killAtTheNextStart = 0;  ///< Before that write from the next start of the game on.
     std::int64_t millis = support::startMillis;
     Note<32> firstPlayer;
+    Balances prepared;  ///< In the prepared folder that each sequence starts from.
     bool isSecondPlayerSeen = false;
     int presses = 0;     ///< Of Redeem, on a card that the player could afford then.
     int unrewarded = 0;  ///< Videos that a kill ended between their start and their reward.
@@ -136,16 +138,21 @@ struct Sequence {
     Balances end;
     int changesInWrites = 0, raiseAt = 0;  ///< An error is raised before that change; never when it is 0.
 
-    /// The orders that the device paid, by the player logged in as it took the price, and those on the server. A
-    /// payment counts once the write that takes the price is on disk.
+    /// The orders that the device paid, by the player whose order it kept, and those on the server.
     Orders paid[2], placed[2];
-    struct Payment {
+    /// Each order that the device kept, as the writes on disk show it: held when its keeping holds a price, and kept
+    /// until its answer or a login forgets it. What the balances fell by in a write that changes an order is what
+    /// that order took, or gave back.
+    struct KeptOrder {
+        Note<24> number;
         int player = 0;
-        bool inCoins = false;
-        double price = 0;
+        bool inCoins = false, isKept = false, isHeld = false;
+        double held = 0;
+        Balances took;
     };
-    Payment unsaved[8];
-    int unsavedCount = 0;
+    KeptOrder orders[16];
+    int orderCount = 0;
+    Balances onDisk;  ///< As the last write of the preferences left them.
 };
 Sequence* sequence = nullptr;
 
@@ -162,8 +169,6 @@ struct Step : rc::state::Command<Model, support::WholeGame> {
 using Steps = rc::state::Commands<rc::state::Command<Model, support::WholeGame>>;
 
 bool isLoggedIn() { return NetWorkCtrl::isNetValid(); }
-
-int playerNow() { return OtherData::getUid() == secondPlayer ? 1 : 0; }
 
 void noteTheLowest() {
     const Balances now = Balances::now();
@@ -435,18 +440,9 @@ bool isCausedBySteps(std::string_view line) {
            (sequence->hasHeardAnOddAnswer && says("cannot be taken")) || (sequence->hasRaised && says(raisedHalfway));
 }
 
-/// Notes each error that no step caused, and each payment of an order, which counts once the write is on disk.
+/// Notes each error that no step caused, and each fall of a balance that the game tells of.
 void listen() {
     engine::log::listen([](engine::log::Level level, std::string_view line) {
-        int price = 0;
-        char currency[4] = {};
-        const auto paid = line.find("The order's price of ");
-        if (paid != line.npos && sequence->unsavedCount < int(std::size(sequence->unsaved)) &&
-            std::sscanf(std::string(line.substr(paid)).c_str(), "The order's price of %d is taken from %3s", &price,
-                        currency) == 2) {
-            sequence->unsaved[sequence->unsavedCount++] = {playerNow(), std::string_view(currency) == "ac2",
-                                                           double(price)};
-        }
         if (level < engine::log::Level::Error || isCausedBySteps(line)) return;
         sequence->errors.add(line);
         sequence->errors.add("\n");
@@ -454,17 +450,69 @@ void listen() {
     engine::preferences::beforeEachChangeInAWrite([](std::string_view) {
         if (++sequence->changesInWrites != sequence->raiseAt) return;
         // The write that would have paid is abandoned.
-        sequence->raiseAt = sequence->unsavedCount = 0;
+        sequence->raiseAt = 0;
         throw std::runtime_error(raisedHalfway);
     });
 }
 
-void countThePaid(bool isOfThePreferences) {
+Sequence::KeptOrder& orderNumbered(const std::string& number) {
+    const auto orders = std::span(sequence->orders, sequence->orderCount);
+    const auto found = std::ranges::find_if(orders, [&](const auto& order) { return order.number.view() == number; });
+    if (found != orders.end()) return *found;
+    require(sequence->orderCount < int(std::size(sequence->orders)), "more orders are kept than the test can follow");
+    Sequence::KeptOrder& added = sequence->orders[sequence->orderCount++];
+    added.number.add(number);
+    return added;
+}
+
+/// Each write of the preferences that changes what is kept or held of an order is that order's payment, or what it
+/// gives back: so a price counts as paid only once the write that takes it is on disk, and for the player whose order
+/// it is.
+void followTheOrders(bool isOfThePreferences) {
     if (!isOfThePreferences) return;
-    for (const auto& [player, inCoins, price] : std::span(sequence->unsaved, sequence->unsavedCount)) {
-        sequence->paid[player].add(inCoins, price);
+    std::map<std::string, std::pair<int, bool>> kept;  // By number: the player and the currency.
+    const std::string keptText = LocalSave::get().getItem("pendingOrder");
+    const Json stored = keptText.empty() ? Json::array() : Json::parse(keptText);
+    for (const Json& entry : stored.is_array() ? stored : Json::array({stored})) {
+        const Json& message = entry.contains("answered") ? entry["answered"] : entry;
+        const Json& data = message["data"];
+        const Json& seq = message["seq"];
+        kept[seq.is_string() ? seq.get<std::string>() : seq.dump()] = {data.value("uid", "") == secondPlayer ? 1 : 0,
+                                                                       data.value("currency", "") == "ac2"};
     }
-    sequence->unsavedCount = 0;
+    const std::string heldText = LocalSave::get().getItem("pendingOrderHeld");
+    const Json held = heldText.empty() ? Json::object() : Json::parse(heldText);
+    for (const auto& [number, order] : kept) orderNumbered(number);
+    for (const auto& [number, price] : held.items()) orderNumbered(number);
+
+    // A hold takes its price and its end gives it back; what is left of the fall is what a settled answer took, of the
+    // order that it forgot, or else what the keeping of an order took beside its hold.
+    const std::string recordsText = LocalSave::get().getItem("LocalData");
+    const Json records =
+        recordsText.empty() ? Json::object() : Json::parse(recordsText).value("RedeemAward", Json::object());
+    const Balances now{records.value("allDiamon", 0.0), records.value("allCoin", 0.0)};
+    Balances left = std::exchange(sequence->onDisk, now) - now;
+    Sequence::KeptOrder *settled = nullptr, *newlyHeld = nullptr;
+    for (auto& order : std::span(sequence->orders, sequence->orderCount)) {
+        const std::string number(order.number.view());
+        const auto keeps = kept.find(number);
+        const bool isKept = keeps != kept.end(), isHeld = held.contains(number);
+        if (isKept) std::tie(order.player, order.inCoins) = keeps->second;
+        if (isHeld) {
+            order.inCoins = held[number]["currency"] == "ac2";
+            order.held = held[number]["price"].get<double>();
+        }
+        if (isHeld != order.isHeld) {
+            const Balances hold = Balances::of(order.inCoins, isHeld ? order.held : -order.held);
+            order.took += hold;
+            left += Balances{} - hold;
+            if (isHeld && !newlyHeld) newlyHeld = &order;
+        }
+        if (order.isKept && !isKept && !settled) settled = &order;
+        order.isKept = isKept;
+        order.isHeld = isHeld;
+    }
+    if (Sequence::KeptOrder* paying = settled ? settled : newlyHeld) paying->took += left;
 }
 
 /// As if the player had earned them, and the server held them too.
@@ -482,7 +530,7 @@ void runGame(const fs::path& folder, const std::function<void(support::WholeGame
     require(std::freopen("/dev/null", "w", stderr) != nullptr, "the errors cannot be silenced");
     engine::clock::simulate(sequence->millis);
     engine::chance() = engine::Generator(sequence->next + 7);
-    watchWrites(sequence->writes, countThePaid);
+    watchWrites(sequence->writes, followTheOrders);
     if (const int write = std::exchange(sequence->killAtTheNextStart, 0)) {
         sequence->writes.killBefore = sequence->writes.commits + write;
     }
@@ -561,8 +609,8 @@ void look(const fs::path& folder) {
         }
         noteTheLowest();
         sequence->end = Balances::now();
-        sequence->keepsAMessage =
-            PrefManager::HasKey("pendingOrder") || PrefManager::HasKey("videoReports") || PendingOrder::isWaiting();
+        sequence->keepsAMessage = PrefManager::HasKey("pendingOrder") || PrefManager::HasKey("pendingOrderHeld") ||
+                                  PrefManager::HasKey("videoReports") || PendingOrder::isWaiting();
     });
 }
 
@@ -574,7 +622,13 @@ std::string playAndLook(const fs::path& prepared, const Balances& start, const S
     const fs::path folder = scratch.path() / "data";
     fs::copy(prepared, folder, fs::copy_options::recursive);
     const Note<32> firstPlayer = sequence->firstPlayer;
-    *sequence = {.millis = support::startMillis + 60'000, .firstPlayer = firstPlayer, .start = start, .lowest = start};
+    const Balances asPrepared = sequence->prepared;
+    *sequence = {.millis = support::startMillis + 60'000,
+                 .firstPlayer = firstPlayer,
+                 .prepared = asPrepared,
+                 .start = start,
+                 .lowest = start,
+                 .onDisk = asPrepared};
 
     // Each run is a process of its own, as the game's static state must be fresh. A kill before its write ends the
     // step that it falls in, and the next run goes on from the step after.
@@ -584,7 +638,7 @@ std::string playAndLook(const fs::path& prepared, const Balances& start, const S
         const int status = inOwnProcess(body);
         // An error is raised within the run that armed it, and never as the game starts. A payment that was not on disk
         // as the run ended is lost with it.
-        sequence->raiseAt = sequence->unsavedCount = 0;
+        sequence->raiseAt = 0;
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return Ended;
         const bool isRaised = WIFEXITED(status) && WEXITSTATUS(status) == crashed;
         if (isRaised || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL && sequence->writes.killBefore > 0)) {
@@ -620,6 +674,11 @@ std::string playAndLook(const fs::path& prepared, const Balances& start, const S
     fault(seen.counted < seen.credited || seen.counted > seen.credited + seen.unrewarded,
           fmt::format("the server counts {} videos, and the device credits {} ({} ended by a kill before their reward)",
                       seen.counted, seen.credited, seen.unrewarded));
+    for (const Sequence::KeptOrder& order : std::span(seen.orders, seen.orderCount)) {
+        if (order.took == Balances{}) continue;
+        ++sequence->paid[order.player].count;
+        sequence->paid[order.player].cost += order.took;
+    }
     const std::size_t players = seen.isSecondPlayerSeen ? 2 : 1;
     int orders = 0;
     Balances ordered;
@@ -699,6 +758,7 @@ std::string explore(int count, std::uint64_t seed, std::string_view only) {
                 support::WholeGame game(options);
                 setUpPlayer(0);
                 sequence->firstPlayer.add(OtherData::getUid());
+                sequence->prepared = Balances::now();
             }) == 0,
             "the player could not be set up");
 
