@@ -47,6 +47,9 @@ namespace fs = std::filesystem;
 constexpr const char* videoReport = "C2S_ad202202_event";
 constexpr const char* orderType = "C2S_202202_duihuan";
 const char* const secondPlayer = "5ec0d0a11ce0b0b2";
+/// One whom the server has not seen before the sequence logs in as them.
+const char* const newPlayer = "0de1a7ed5a1e5b0b";
+const char* const playerNames[] = {"the first player", "the second player", "the new player"};
 /// What the error raised halfway through a write says, so that only it is excused by its step.
 constexpr const char* raisedHalfway = "an error raised halfway through a write";
 /// A run that such an error ended ends with this, as a crash.
@@ -122,7 +125,7 @@ struct Sequence {
     std::int64_t millis = support::startMillis;
     Note<32> firstPlayer;
     Balances prepared;  ///< In the prepared folder that each sequence starts from.
-    bool isSecondPlayerSeen = false;
+    bool isPlayerSeen[3] = {true, false, false};
     int presses = 0;     ///< Of Redeem, on a card that the player could afford then.
     int unrewarded = 0;  ///< Videos that a kill ended between their start and their reward.
     bool hasHeldAStore = false, hasHeardAnOddAnswer = false, hasRaised = false;
@@ -139,7 +142,7 @@ struct Sequence {
     int changesInWrites = 0, raiseAt = 0;  ///< An error is raised before that change; never when it is 0.
 
     /// The orders that the device paid, by the player whose order it kept, and those on the server.
-    Orders paid[2], placed[2];
+    Orders paid[3], placed[3];
     /// Each order that the device kept, as the writes on disk show it: held when its keeping holds a price, and kept
     /// until its answer or a login forgets it. What the balances fell by in a write that changes an order is what
     /// that order took, or gave back.
@@ -169,6 +172,12 @@ struct Step : rc::state::Command<Model, support::WholeGame> {
 using Steps = rc::state::Commands<rc::state::Command<Model, support::WholeGame>>;
 
 bool isLoggedIn() { return NetWorkCtrl::isNetValid(); }
+
+std::string uidOf(int player) {
+    return player == 0 ? std::string(sequence->firstPlayer.view()) : player == 1 ? secondPlayer : newPlayer;
+}
+
+int playerOf(std::string_view uid) { return uid == secondPlayer ? 1 : uid == newPlayer ? 2 : 0; }
 
 void noteTheLowest() {
     const Balances now = Balances::now();
@@ -265,9 +274,13 @@ struct WatchVideos : Step {
 struct Redeem : Step {
     int card = anyOf(0, int(std::size(cards)));
 
-    /// Ends a second after the press, so that an answer may still be on its way.
     bool play(support::WholeGame&) const override {
-        const Card& chosen = cards[card];
+        press(cards[card]);
+        return true;
+    }
+
+    /// Ends a second after the press, so that an answer may still be on its way.
+    static void press(const Card& chosen) {
         clearTheScreen();
         drive::tap("Button_Apply");
         drive::wait(1);
@@ -277,7 +290,6 @@ struct Redeem : Step {
             drive::tap("redeemGame");
             drive::wait(0.5);
         }
-        return true;
     }
 
     void show(std::ostream& out) const override { out << "press Redeem on the " << cards[card].shown << " card"; }
@@ -369,7 +381,7 @@ struct LogInAs : Step {
     bool isSecond = *rc::gen::arbitrary<bool>();
 
     bool play(support::WholeGame& game) const override {
-        sequence->isSecondPlayerSeen |= isSecond;
+        sequence->isPlayerSeen[1] |= isSecond;
         const std::string uid = isSecond ? secondPlayer : std::string(sequence->firstPlayer.view());
         if (OtherData::getUid() != uid) logInAgain(game, uid);
         return true;
@@ -377,6 +389,37 @@ struct LogInAs : Step {
 
     void show(std::ostream& out) const override {
         out << "log in as the " << (isSecond ? "second" : "first") << " player";
+    }
+};
+
+/// A player whom the server has never seen watches videos and presses Redeem on the device before their very first
+/// login, which the server makes wait, and then is let in. Once they have been seen, a log-in as them again.
+struct FirstLogin : Step {
+    int videos = anyOf(0, 4);
+    int card = anyOf(0, int(std::size(cards)));
+
+    bool play(support::WholeGame& game) const override {
+        if (std::exchange(sequence->isPlayerSeen[2], true)) {
+            if (OtherData::getUid() != newPlayer) logInAgain(game, newPlayer);
+            return true;
+        }
+        game.server().gateway.delayNextLogin(20);
+        OtherData::updateUid(newPlayer);
+        if (isLoggedIn()) game.server().gateway.dropConnections();
+        (void)drive::waitUntil([] { return !isLoggedIn(); }, 2);
+        for (int video = 0; video < videos && WatchVideos::watchOne(); ++video) {
+        }
+        tapIfVisible("Close");
+        Redeem::press(cards[card]);
+        (void)drive::waitUntil(isLoggedIn, 40);
+        drive::wait(1);
+        return true;
+    }
+
+    void show(std::ostream& out) const override {
+        out << "the very first login of a new player, which the server makes wait, after " << videos
+            << " rewarded video" << (videos == 1 ? "" : "s") << " and a press of Redeem on the " << cards[card].shown
+            << " card";
     }
 };
 
@@ -477,7 +520,7 @@ void followTheOrders(bool isOfThePreferences) {
         const Json& message = entry.contains("answered") ? entry["answered"] : entry;
         const Json& data = message["data"];
         const Json& seq = message["seq"];
-        kept[seq.is_string() ? seq.get<std::string>() : seq.dump()] = {data.value("uid", "") == secondPlayer ? 1 : 0,
+        kept[seq.is_string() ? seq.get<std::string>() : seq.dump()] = {playerOf(data.value("uid", "")),
                                                                        data.value("currency", "") == "ac2"};
     }
     const std::string heldText = LocalSave::get().getItem("pendingOrderHeld");
@@ -580,18 +623,18 @@ bool sendsFor(const std::string& uid) {
 void look(const fs::path& folder) {
     runGame(folder, [](support::WholeGame& game) {
         sequence->counted = 0;
-        std::vector<std::string> players{std::string(sequence->firstPlayer.view())};
-        if (sequence->isSecondPlayerSeen) players.push_back(secondPlayer);
-        for (const std::string& uid : players) {
+        for (int index = 0; index < int(std::size(sequence->placed)); ++index) {
+            if (!sequence->isPlayerSeen[index]) continue;
+            const std::string uid = uidOf(index);
             if (OtherData::getUid() != uid) logInAgain(game, uid);
             require(support::runUntil([&] { return isLoggedIn() && !sendsFor(uid); }, 60),
                     "the game did not settle as player " + uid);
             drive::wait(2);
         }
-        for (std::size_t index = 0; index < players.size(); ++index) {
-            const Json player = game.server().game.player(players[index]);
+        for (int index = 0; index < int(std::size(sequence->placed)); ++index) {
+            const Json player = game.server().game.player(uidOf(index));
             sequence->placed[index] = {};
-            if (!player.is_object()) continue;
+            if (!sequence->isPlayerSeen[index] || !player.is_object()) continue;
             sequence->counted += player.value("video_cnt", 0);
             for (const Json& order : player.value("orders", Json::array())) {
                 if (order["currency"] != "lv")
@@ -679,14 +722,12 @@ std::string playAndLook(const fs::path& prepared, const Balances& start, const S
         ++sequence->paid[order.player].count;
         sequence->paid[order.player].cost += order.took;
     }
-    const std::size_t players = seen.isSecondPlayerSeen ? 2 : 1;
     int orders = 0;
     Balances ordered;
-    for (std::size_t player = 0; player < players; ++player) {
-        const char* who = player == 0 ? "the first player" : "the second player";
+    for (std::size_t player = 0; player < std::size(seen.placed); ++player) {
         fault(seen.placed[player] != seen.paid[player],
-              fmt::format("the server holds {} of {}, and the device paid {}", seen.placed[player].shown(), who,
-                          seen.paid[player].shown()));
+              fmt::format("the server holds {} of {}, and the device paid {}", seen.placed[player].shown(),
+                          playerNames[player], seen.paid[player].shown()));
         orders += seen.placed[player].count;
         ordered += seen.placed[player].cost;
     }
@@ -705,15 +746,15 @@ std::string playAndLook(const fs::path& prepared, const Balances& start, const S
 }
 
 /// The kinds of step, by the names that `--only` takes.
-const char* const kinds[] = {"videos", "redeem",   "shop",   "cuts",    "players",
+const char* const kinds[] = {"videos", "redeem",   "shop",   "cuts",    "players", "newcomers",
                              "kills",  "restarts", "stores", "answers", "raises"};
 
 /// The steps that play the game come more often than those that only set up a mishap for them. A kind left out has no
-/// weight.
-rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>& isTaken) {
+/// weight, and one taken "kind*N" has N times its own.
+rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<std::size_t>& times) {
     using rc::state::gen::execOneOfWithArgs;
     const auto weight = [&](const char* kind, std::size_t weight) {
-        return isTaken[std::ranges::find(kinds, std::string_view(kind)) - std::begin(kinds)] ? weight : 0;
+        return times[std::ranges::find(kinds, std::string_view(kind)) - std::begin(kinds)] * weight;
     };
     return rc::gen::weightedOneOf<Steps::value_type>({
         {weight("videos", 4), execOneOfWithArgs<WatchVideos>()(model)},
@@ -721,6 +762,7 @@ rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>
         {weight("shop", 2), execOneOfWithArgs<Buy>()(model)},
         {weight("cuts", 3), execOneOfWithArgs<Cut>()(model)},
         {weight("players", 3), execOneOfWithArgs<LogInAs>()(model)},
+        {weight("newcomers", 1), execOneOfWithArgs<FirstLogin>()(model)},
         {weight("kills", 3), execOneOfWithArgs<KillBefore>()(model)},
         {weight("restarts", 1), execOneOfWithArgs<Restart>()(model)},
         {weight("stores", 1), execOneOfWithArgs<HoldStore>()(model)},
@@ -729,23 +771,28 @@ rc::Gen<Steps::value_type> pickAStep(const Model& model, const std::vector<bool>
     });
 }
 
-/// Which kinds the list names, with every kind for an empty list.
-std::vector<bool> takenKinds(std::string_view list) {
-    std::vector<bool> isTaken(std::size(kinds), list.empty());
+/// How many times its own weight the list gives each kind: once for each that it names, or N times for "kind*N", and
+/// once for every kind when it is empty.
+std::vector<std::size_t> takenKinds(std::string_view list) {
+    std::vector<std::size_t> times(std::size(kinds), list.empty() ? 1 : 0);
     for (const auto part : std::views::split(list, ',')) {
-        const std::string_view name(part.begin(), part.end());
+        const std::string_view taken(part.begin(), part.end()), name = taken.substr(0, taken.find('*'));
         const auto kind = std::ranges::find(kinds, name);
         require(kind != std::end(kinds),
                 fmt::format("there is no kind of step \"{}\": {}", name, fmt::join(kinds, ", ")));
-        isTaken[kind - std::begin(kinds)] = true;
+        const std::string count(name.size() < taken.size() ? taken.substr(name.size() + 1) : "1");
+        require(!count.empty() && count.find_first_not_of("0123456789") == count.npos && count.size() <= 2 &&
+                    std::stoi(count) > 0,
+                fmt::format("\"{}\" is not a kind of step that is taken once, or a whole number of times", taken));
+        times[kind - std::begin(kinds)] = std::size_t(std::stoi(count));
     }
-    return isTaken;
+    return times;
 }
 
 }  // namespace
 
 std::string explore(int count, std::uint64_t seed, std::string_view only) {
-    const std::vector<bool> isTaken = takenKinds(only);
+    const std::vector<std::size_t> times = takenKinds(only);
     void* shared = mmap(nullptr, sizeof(Sequence), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     require(shared != MAP_FAILED, "no memory can be shared");
     sequence = new (shared) Sequence;
@@ -771,7 +818,7 @@ std::string explore(int count, std::uint64_t seed, std::string_view only) {
             {{4, rc::gen::element(0, 30'000, 1'000'000, 1'030'000)}, {1, rc::gen::inRange(0, 1'400'000)}});
         const Balances start{double(*diamonds), double(*coins)};
         const Steps played =
-            *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, isTaken); });
+            *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, times); });
         ++sequences;
         steps += int(played.size());
         const std::string faults = playAndLook(prepared.path(), start, played);

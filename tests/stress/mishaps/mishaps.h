@@ -24,9 +24,10 @@ std::string drops(int count, std::uint64_t seed);
 std::string strangers(int seconds);
 
 /// Plays random sequences of videos, orders in diamonds and coins, purchases in the shop, kills, errors halfway through
-/// a write, cuts, held stores and a second player, from balances drawn at random, and shrinks any that loses or doubles
-/// an order or a video, or spends the same balance twice, to its shortest form, which it raises with. `only` lists the
-/// kinds of step to take, such as "videos,kills"; all of them when it is empty.
+/// a write, cuts, held stores, a second player and a new one, from balances drawn at random, and shrinks any that loses
+/// or doubles an order or a video, or spends the same balance twice, to its shortest form, which it raises with. `only`
+/// lists the kinds of step to take, such as "videos,kills*2" (kills twice as often as their own weight); all of them
+/// when it is empty.
 std::string explore(int count, std::uint64_t seed, std::string_view only = {});
 
 /// The writes that reach the device's and the local server's stores, in memory that outlives each run.
