@@ -529,13 +529,14 @@ void followTheOrders(bool isOfThePreferences) {
     for (const auto& [number, price] : held.items()) orderNumbered(number);
 
     // A hold takes its price and its end gives it back; what is left of the fall is what a settled answer took, of the
-    // order that it forgot, or else what the keeping of an order took beside its hold.
+    // order that it forgot, or else what the keeping of an order took beside its hold, or what a write that a kill tore
+    // gave back as the restart found the order kept again.
     const std::string recordsText = LocalSave::get().getItem("LocalData");
     const Json records =
         recordsText.empty() ? Json::object() : Json::parse(recordsText).value("RedeemAward", Json::object());
     const Balances now{records.value("allDiamon", 0.0), records.value("allCoin", 0.0)};
     Balances left = std::exchange(sequence->onDisk, now) - now;
-    Sequence::KeptOrder *settled = nullptr, *newlyHeld = nullptr;
+    Sequence::KeptOrder *settled = nullptr, *newlyHeld = nullptr, *newlyKept = nullptr;
     for (auto& order : std::span(sequence->orders, sequence->orderCount)) {
         const std::string number(order.number.view());
         const auto keeps = kept.find(number);
@@ -552,10 +553,11 @@ void followTheOrders(bool isOfThePreferences) {
             if (isHeld && !newlyHeld) newlyHeld = &order;
         }
         if (order.isKept && !isKept && !settled) settled = &order;
+        if (!order.isKept && isKept && !newlyKept) newlyKept = &order;
         order.isKept = isKept;
         order.isHeld = isHeld;
     }
-    if (Sequence::KeptOrder* paying = settled ? settled : newlyHeld) paying->took += left;
+    if (Sequence::KeptOrder* paying = settled ? settled : newlyHeld ? newlyHeld : newlyKept) paying->took += left;
 }
 
 /// As if the player had earned them, and the server held them too.
