@@ -813,12 +813,15 @@ std::string explore(int count, std::uint64_t seed, std::string_view only) {
 
     int sequences = 0, steps = 0;
     const auto property = [&] {
-        // Often a card's price exactly, and no coins.
+        // Often a card's price exactly, and nothing in the other currency, as a payment then leaves both at 0.
         const auto diamonds = rc::gen::weightedOneOf<int>(
             {{4, rc::gen::element(9000, 2000, 20'000, 100'000, 102'000)}, {1, rc::gen::inRange(0, 130'000)}});
         const auto coins = rc::gen::weightedOneOf<int>(
             {{4, rc::gen::element(0, 30'000, 1'000'000, 1'030'000)}, {1, rc::gen::inRange(0, 1'400'000)}});
-        const Balances start{double(*diamonds), double(*coins)};
+        const auto exactly = rc::gen::element(std::pair{2000, 0}, std::pair{20'000, 0}, std::pair{0, 30'000});
+        const auto [startingDiamonds, startingCoins] =
+            *rc::gen::weightedOneOf<std::pair<int, int>>({{1, exactly}, {3, rc::gen::pair(diamonds, coins)}});
+        const Balances start{double(startingDiamonds), double(startingCoins)};
         const Steps played =
             *rc::state::gen::commands(Model{}, [&](const Model& model) { return pickAStep(model, times); });
         ++sequences;
