@@ -59,36 +59,63 @@ std::vector<Frame> timeTours() {
     return least;
 }
 
-/// Returns what such a frame costs, which may be at most `goal` times the reference frame.
-double reportBusiest(Report& report, const std::vector<Frame>& frames, const std::string& kind, double goal) {
-    std::vector<double> own, reference;
-    int drawCalls = 0;
-    for (const Frame& frame : frames) {
-        if (frame.kind != kind) continue;
-        own.push_back(frame.millis);
-        reference.push_back(frame.referenceMillis);
-        drawCalls = std::max(drawCalls, frame.drawCalls);
+/// The figures of one set of tours, on so many of the software renderer's threads. Only those that are `judged` are
+/// held to their goals; the others are for the reader, and leave out the draw calls, which are the same on any count.
+class Figures {
+public:
+    Figures(Report& report, int threads, bool judged)
+        : report_(report), suffix_(fmt::format(", {} thread{}", threads, threads == 1 ? "" : "s")), judged_(judged) {}
+
+    void take(std::vector<Frame> frames) {
+        std::erase_if(frames, [](const Frame& frame) { return frame.kind == "loading"; });
+
+        // The frame that every level reaches at its peak, with room to spare.
+        const double invincible = busiest(frames, invinciblePlay, 1.35);
+        const double most = std::max(invincible, busiest(frames, iconBursts, 1.5));
+        const Frame worst = std::ranges::max(frames, {}, &Frame::millis);
+        ratio(3, "worst frame / busiest", worst.millis / most,
+              fmt::format("{:.1f} ms ({}), of {} frames", worst.millis, worst.kind, frames.size()));
+        if (judged_) {
+            report_.atMost(30, "any frame: draw calls", std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls);
+        }
     }
-    const double millis = median(own), referenceMillis = median(reference);
-    report.atMost(goal, kind + " / reference", millis / referenceMillis,
-                  fmt::format("{:.1f} ms / {:.1f} ms, over {} frames", millis, referenceMillis, own.size()));
-    report.atMost(30, kind + ": draw calls", drawCalls);
-    return millis;
-}
+
+private:
+    void ratio(double goal, const std::string& name, double figure, const std::string& detail) {
+        judged_ ? report_.atMost(goal, name + suffix_, figure, detail) : report_.inform(name + suffix_, figure, detail);
+    }
+
+    /// Returns what such a frame costs, which may be at most `goal` times the reference frame.
+    double busiest(const std::vector<Frame>& frames, const std::string& kind, double goal) {
+        std::vector<double> own, reference;
+        int drawCalls = 0;
+        for (const Frame& frame : frames) {
+            if (frame.kind != kind) continue;
+            own.push_back(frame.millis);
+            reference.push_back(frame.referenceMillis);
+            drawCalls = std::max(drawCalls, frame.drawCalls);
+        }
+        const double millis = median(own), referenceMillis = median(reference);
+        ratio(goal, kind + " / reference", millis / referenceMillis,
+              fmt::format("{:.1f} ms / {:.1f} ms, over {} frames", millis, referenceMillis, own.size()));
+        if (judged_) report_.atMost(30, kind + ": draw calls", drawCalls);
+        return millis;
+    }
+
+    Report& report_;
+    std::string suffix_;
+    bool judged_;
+};
 
 }  // namespace
 
 void measureFrames(Report& report) {
-    std::vector<Frame> frames = timeTours();
-    std::erase_if(frames, [](const Frame& frame) { return frame.kind == "loading"; });
-
-    // The frame that every level reaches at its peak, with room to spare.
-    const double invincible = reportBusiest(report, frames, invinciblePlay, 1.35);
-    const double busiest = std::max(invincible, reportBusiest(report, frames, iconBursts, 1.5));
-    const Frame worst = std::ranges::max(frames, {}, &Frame::millis);
-    report.atMost(3, "worst frame / busiest", worst.millis / busiest,
-                  fmt::format("{:.1f} ms ({}), of {} frames", worst.millis, worst.kind, frames.size()));
-    report.atMost(30, "any frame: draw calls", std::ranges::max(frames, {}, &Frame::drawCalls).drawCalls);
+    const int threads = fixRendererThreads();
+    Figures(report, threads, true).take(timeTours());
+    // What the same frames cost on this machine's every thread, where the reference frame may gain more than the game.
+    if (const int all = allRendererThreads(); all != threads) {
+        withRendererThreads(all, [&] { Figures(report, all, false).take(timeTours()); });
+    }
 }
 
 }  // namespace bench

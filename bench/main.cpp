@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     };
     const std::vector<app::Option> options{{"--only", "NAME", "launch, memory, frames or long-run", keepOnly}};
     return app::runProgram(argc, argv, "Measures the game, and fails when a figure misses its goal.", options, [&] {
+        bench::fixRendererThreads();
         bench::Report report;
         for (const Measure& measure : measures) measure.take(report);
         return report.allHold() ? EXIT_SUCCESS : EXIT_FAILURE;

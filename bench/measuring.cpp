@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <stdexcept>
+#include <thread>
 
 #include <fmt/format.h>
 #include <sys/resource.h>
@@ -35,6 +36,50 @@ Json inOwnProcess(const std::function<Json()>& work) {
     return Json::parse(result.get());
 }
 
+namespace {
+
+constexpr const char* threadsVariable = "LP_NUM_THREADS";
+constexpr int usualThreads = 4;
+
+int rendererThreads() {
+    const char* const value = std::getenv(threadsVariable);
+    if (!value) return allRendererThreads();
+    std::size_t end = 0;
+    int threads = -1;
+    try {
+        threads = std::stoi(value, &end);
+    } catch (const std::logic_error&) {
+    }
+    if (threads < 0 || value[end] != 0) {
+        throw std::invalid_argument(
+            fmt::format("{} is \"{}\", which is not a number of threads", threadsVariable, value));
+    }
+    return threads;
+}
+
+void setRendererThreads(int threads) { setenv(threadsVariable, std::to_string(threads).c_str(), 1); }
+
+}  // namespace
+
+int fixRendererThreads() {
+    if (!std::getenv(threadsVariable)) setRendererThreads(usualThreads);
+    return rendererThreads();
+}
+
+int allRendererThreads() { return int(std::max(1U, std::thread::hardware_concurrency())); }
+
+void withRendererThreads(int threads, const std::function<void()>& work) {
+    const int before = rendererThreads();
+    setRendererThreads(threads);
+    try {
+        work();
+    } catch (...) {
+        setRendererThreads(before);
+        throw;
+    }
+    setRendererThreads(before);
+}
+
 double nowMillis() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -59,18 +104,23 @@ double median(std::vector<double> values) {
 }
 
 void Report::atMost(double goal, const std::string& name, double figure, const std::string& detail) {
-    print(figure <= goal, fmt::format("<= {}", goal), name, figure, detail);
+    allHold_ &= figure <= goal;
+    print(figure <= goal ? "ok" : "SHORT", fmt::format("<= {}", goal), name, figure, detail);
 }
 
 void Report::atLeast(double goal, const std::string& name, double figure, const std::string& detail) {
-    print(figure >= goal, fmt::format(">= {}", goal), name, figure, detail);
+    allHold_ &= figure >= goal;
+    print(figure >= goal ? "ok" : "SHORT", fmt::format(">= {}", goal), name, figure, detail);
 }
 
-void Report::print(bool holds, const std::string& goal, const std::string& name, double figure,
+void Report::inform(const std::string& name, double figure, const std::string& detail) {
+    print("info", "", name, figure, detail);
+}
+
+void Report::print(std::string_view verdict, const std::string& goal, const std::string& name, double figure,
                    const std::string& detail) {
-    allHold_ &= holds;
-    std::cout << fmt::format("{:<42}{:>7.4g}  {:<8}{:<7}{}", name, std::round(figure * 100) / 100, goal,
-                             holds ? "ok" : "SHORT", detail)
+    std::cout << fmt::format("{:<48}{:>7.4g}  {:<8}{:<7}{}", name, std::round(figure * 100) / 100, goal, verdict,
+                             detail)
               << std::endl;
 }
 

@@ -92,7 +92,13 @@ void LocalData::loadDataFromServer(const Json& dataObject) {
     if (!gains.is_null()) RedeemAward::addGains(gains);
     // What play moved meanwhile the server has not taken yet; the copy that it sent, it has.
     hasTakenServerRecords_ = !gains.is_null();
-    if (!keepsOwnCopy || !note.is_null()) saveDataToLocal();
+    try {
+        if (!keepsOwnCopy || !note.is_null()) saveDataToLocal();
+    } catch (...) {
+        // Taken in memory all the same: every later save notes that the server is behind.
+        hasTakenServerRecords_ = true;
+        throw;
+    }
     hasTakenServerRecords_ = true;
 }
 

@@ -30,6 +30,8 @@ void require(bool condition, const char* otherwise) {
 constexpr const char* loginAnswer = "S2C_reg_login";
 /// Stored around a message that is answered, and only keeps its place.
 constexpr const char* answeredKey = "answered";
+/// A member of a stored message that holds what is kept beside it. The message goes out without it.
+constexpr const char* besideKey = "beside";
 
 /// How long the game waits before it tries the disk again, when another program holds it.
 constexpr int catchUpMillis = 1000;
@@ -78,7 +80,12 @@ void KeptMessages::restore() {
         for (const Json& entry : stored.is_array() ? stored : Json::array({stored})) {
             try {
                 const bool isAnswered = entry.is_object() && entry.size() == 1 && entry.contains(answeredKey);
-                const Json& message = isAnswered ? entry[answeredKey] : entry;
+                Json message = isAnswered ? entry[answeredKey] : entry;
+                Json beside = nullptr;
+                if (message.is_object() && message.contains(besideKey)) {
+                    beside = std::move(message[besideKey]);
+                    message.erase(besideKey);
+                }
                 std::string messageText = codec::dumpJson(message);
                 require(codec::utf16Length(messageText) <= longestFrame, "it is too long to be sent");
                 check_(message);
@@ -88,7 +95,7 @@ void KeptMessages::restore() {
                 NetWorkCtrl::keepNumbersAbove(std::stoi(number));
                 // The last run may have sent each, so each counts among those that are out.
                 onDisk_[number] = uidOf(message);
-                kept_[number] = {uidOf(message), std::move(messageText), false, isAnswered};
+                kept_[number] = {uidOf(message), std::move(messageText), std::move(beside), false, isAnswered};
                 if (!isAnswered) UtilsLog::log(fmt::format("A message of the last run awaits its answer: {}", number));
             } catch (const std::exception& damage) {
                 isDamaged = true;
@@ -107,8 +114,9 @@ void KeptMessages::restore() {
     handOver();
 }
 
-bool KeptMessages::keep(const std::string& number, const std::string& text, const std::function<void()>& alongside) {
-    kept_[number] = {uidOf(Json::parse(text)), text};
+bool KeptMessages::keep(const std::string& number, const std::string& text, const std::function<void()>& alongside,
+                        const Json& beside) {
+    kept_[number] = {uidOf(Json::parse(text)), text, beside};
     try {
         const engine::preferences::OneWrite withWhatGoesAlong;
         write();
@@ -164,8 +172,16 @@ const std::string* KeptMessages::find(const std::string& number) const {
     return kept == kept_.end() || kept->second.isAnswered ? nullptr : &kept->second.text;
 }
 
-void KeptMessages::sendAgainAfterLogin(const std::string& number, const std::string& text) {
-    kept_[number] = {uidOf(Json::parse(text)), text, true};
+std::map<std::string, Json> KeptMessages::besides() const {
+    std::map<std::string, Json> besides;
+    for (const auto& [number, kept] : kept_) {
+        if (!kept.isAnswered && !kept.beside.is_null()) besides[number] = kept.beside;
+    }
+    return besides;
+}
+
+void KeptMessages::sendAgainAfterLogin(const std::string& number, const std::string& text, const Json& beside) {
+    kept_[number] = {uidOf(Json::parse(text)), text, beside, true};
     // Each login sends again what the connection keeps.
     NetWorkCtrl::Instance().msgBuffer[number] = text;
 }
@@ -238,15 +254,20 @@ bool KeptMessages::store() {
 }
 
 void KeptMessages::write() {
+    const auto stored = [](const Kept& kept) {
+        Json message = Json::parse(kept.text);
+        if (!kept.beside.is_null()) message[besideKey] = kept.beside;
+        return message;
+    };
     if (kept_.empty()) {
         LocalSave::get().removeItem(storedKey_);
     } else if (kept_.size() == 1) {
-        LocalSave::get().setItem(storedKey_, kept_.begin()->second.text);
+        const Kept& kept = kept_.begin()->second;
+        LocalSave::get().setItem(storedKey_, kept.beside.is_null() ? kept.text : codec::dumpJson(stored(kept)));
     } else {
         Json messages = Json::array();
         for (const auto& [number, kept] : kept_) {
-            Json message = Json::parse(kept.text);
-            messages.push_back(kept.isAnswered ? Json{{answeredKey, std::move(message)}} : std::move(message));
+            messages.push_back(kept.isAnswered ? Json{{answeredKey, stored(kept)}} : stored(kept));
         }
         LocalSave::get().setItem(storedKey_, codec::dumpJson(messages));
     }

@@ -44,17 +44,20 @@ public:
     /// A `NetWorkCtrl::Keeper`: keeps the message, and hands it to the connection when it may go. What `alongside`
     /// changes in the preferences goes to disk in the same write, so that a kill leaves both or neither; should that
     /// write fail and the message be refused, the caller puts back what `alongside` changed. An error that it raises
-    /// keeps nothing.
-    bool keep(const std::string& number, const std::string& text, const std::function<void()>& alongside = {});
+    /// keeps nothing. `beside`, unless null, is kept with the message, for the device alone: it never goes out.
+    bool keep(const std::string& number, const std::string& text, const std::function<void()>& alongside = {},
+              const Json& beside = nullptr);
     /// Forgets the message once it is answered, unless the connection keeps it to send it again. Whether it was kept.
     bool forgetAnswered(const std::string& number);
     /// Whether a message of this player is kept.
     bool holdsFor(const std::string& uid) const;
     /// The text of the message kept under `number`; null when none is.
     const std::string* find(const std::string& number) const;
+    /// What was kept beside each message that is still awaited, by its number.
+    std::map<std::string, Json> besides() const;
     /// Takes the message back, should it have been forgotten, and has the connection send it again after its next
     /// login: its answer came, but could not be acted on, and sent now it would only be answered alike.
-    void sendAgainAfterLogin(const std::string& number, const std::string& text);
+    void sendAgainAfterLogin(const std::string& number, const std::string& text, const Json& beside = nullptr);
     /// Hands the connection again what left it unsettled, and forgets what no frame can carry.
     void S2C_reg_login(const Json& loginAnswer);
     /// Forgets the message that an answer of the type named at construction ends.
@@ -71,6 +74,7 @@ public:
 private:
     struct Kept {
         std::string uid, text;
+        Json beside = nullptr;          ///< Kept with the message on the device, and never sent.
         bool isWithConnection = false;  ///< Handed to the connection, which sends it again after each login.
         bool isAnswered = false;        ///< Answered, and kept only for its place until no earlier one awaits.
     };

@@ -156,7 +156,8 @@ void ServerLogic::finishLogin(bool succeeded) {
 
 /// Play goes on meanwhile, and what it moves is laid over the server's balances when they come, in this run or a later.
 void ServerLogic::letInBeforeServerState() {
-    if (loginCallback && !hasServerState_) LocalData::Instance().noteBalancesBeforeServerRecords();
+    if (loginCallback && !hasServerState_)
+        engine::guarded([] { LocalData::Instance().noteBalancesBeforeServerRecords(); });
 }
 
 void ServerLogic::takeServerState(const Json& settings, const Json& preferences) {
@@ -164,8 +165,9 @@ void ServerLogic::takeServerState(const Json& settings, const Json& preferences)
     const bool hasHeldUploads = NetWorkCtrl::Instance().keepsAnUpload();
     records.saveGameSetting(settings);
     // A login answer without records is one that holds none.
-    records.loadDataFromServer(preferences.is_null() ? Json::object() : preferences);
+    // An error on the way is logged and costs that step alone: the loading screen waits for the login to end.
+    engine::guarded([&] { records.loadDataFromServer(preferences.is_null() ? Json::object() : preferences); });
     NetWorkCtrl::onServerRecordsTaken();
     // What the device saved and the server never took, in this run or before a kill, goes now.
-    if (hasHeldUploads || records.isServerBehind()) records.saveDataToServer();
+    if (hasHeldUploads || records.isServerBehind()) engine::guarded([&] { records.saveDataToServer(); });
 }

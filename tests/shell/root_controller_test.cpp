@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <grp.h>
 #include <sys/stat.h>
@@ -13,9 +14,12 @@
 #include "core/basic.h"
 #include "core/codec/text_cipher.h"
 #include "core/global.h"
+#include "core/local_save.h"
 #include "data/local_data.h"
+#include "data/redeem_award.h"
 #include "engine/frame.h"
 #include "engine/platform/log.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/resources.h"
 #include "net/network_ctrl.h"
 #include "net/network_socket.h"
@@ -118,6 +122,23 @@ TEST(RootController, StartsUpThroughADamagedSettingsRecord) {
     EXPECT_FALSE(LocalData::Instance().allTagInfo.empty());
     EXPECT_FALSE(Basic::isKobu);
     EXPECT_EQ(engine::log::errorCount(), 0);
+}
+
+TEST(RootController, LetsThePlayerInWhenAWriteRaisesAsTheServersRecordsAreTaken) {
+    // The first change within a write is the one that takes the first login's records.
+    engine::preferences::beforeEachChangeInAWrite([](std::string_view key) {
+        engine::preferences::beforeEachChangeInAWrite(nullptr);
+        throw std::runtime_error(fmt::format("{} cannot be written", key));
+    });
+    support::WholeGame game;
+    EXPECT_NO_THROW(game.enterMain());
+    EXPECT_EQ(timesLogged("LocalData cannot be written"), 1);
+    EXPECT_EQ(engine::log::errorCount(), 1);
+
+    RedeemAward::updateDiamondNum(10);
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 10)
+        << "the next write takes the records to disk";
+    EXPECT_TRUE(LocalData::Instance().isServerBehind()) << "a kill before the upload's answer would bring back 0";
 }
 
 TEST(RootController, HearsAnInviteCodeAfterItsSceneHasGone) {

@@ -29,6 +29,19 @@ constexpr const char* orderAnswer = "S2C_202202_duihuan";
 constexpr const char* loginAnswer = "S2C_reg_login";
 /// On the device only, beside the kept orders.
 constexpr const char* heldKey = "pendingOrderHeld";
+/// The member of what is kept beside an order, on the device only, that holds a copy of what its keeping held.
+constexpr const char* heldMember = "held";
+
+/// What the keeping of an order held, as stored: {"currency", "price"}, with a price that a balance can give back.
+Json readHold(const std::string& number, const Json& stored) {
+    const std::string currency = values::toText(values::member(stored, "currency"));
+    const Json& price = values::member(stored, "price");
+    if (!redeem::takesAPrice(currency) || !price.is_number_integer() || price.get<std::int64_t>() <= 0 ||
+        price.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+        throw std::invalid_argument(fmt::format("the price held for {} is damaged", number));
+    }
+    return {{"currency", currency}, {"price", price}};
+}
 
 }  // namespace
 
@@ -51,8 +64,8 @@ void PendingOrder::checkOrder(const Json& message) {
 void PendingOrder::restore() {
     PendingOrder& self = Instance();
     Notificationcenter::getInstance().addObjToList(&self, orderAnswer, orderAnswer);
-    self.readHeld();
     self.orders_.restore();
+    self.readHeld();
     // After the kept orders, so that it hears what their login forgot.
     Notificationcenter::getInstance().addObjToList(&self, loginAnswer, loginAnswer);
     self.giveBackWhatNoOrderHolds();
@@ -68,7 +81,7 @@ bool PendingOrder::keep(const std::string& number, const std::string& text, cons
     // Before it can go out, so that its answer finds it the dialog's.
     dialogWaitsFor_ = number;
     const bool holds = redeem::takesAPrice(currency) && price > 0;
-    const Json balances = RedeemAward::Info, held = held_;
+    const Json balances = RedeemAward::Info, held = held_, hold = {{"currency", currency}, {"price", price}};
     const auto putBack = [&] {
         dialogWaitsFor_.reset();
         if (!holds) return;
@@ -79,13 +92,13 @@ bool PendingOrder::keep(const std::string& number, const std::string& text, cons
     };
     const auto holdThePrice = [&] {
         if (!holds) return;
-        held_[number] = {{"currency", currency}, {"price", price}};
+        held_[number] = hold;
         writeHeld();
         redeem::takePrice(currency, price);
     };
     bool isKept = false;
     try {
-        isKept = orders_.keep(number, text, holdThePrice);
+        isKept = orders_.keep(number, text, holdThePrice, holds ? Json{{heldMember, hold}} : Json());
     } catch (...) {
         putBack();
         throw;
@@ -119,7 +132,7 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
         } catch (const std::invalid_argument& why) {
             UtilsLog::logError(
                 fmt::format("The answer to order {} cannot be taken: {}. The order stays kept.", number, why.what()));
-            orders_.sendAgainAfterLogin(number, text);
+            orders_.sendAgainAfterLogin(number, text, besideOf(number));
             return Settled::Unusable;
         }
     }
@@ -139,7 +152,7 @@ PendingOrder::Settled PendingOrder::settle(const Json& body) {
             // The write takes nothing to disk, so nothing stays changed in memory either.
             RedeemAward::Info = balances;
             held_ = holds;
-            orders_.sendAgainAfterLogin(number, text);
+            orders_.sendAgainAfterLogin(number, text, besideOf(number));
             throw;
         }
     }
@@ -191,28 +204,38 @@ void PendingOrder::giveBackWhatNoOrderHolds() {
     }
 }
 
-/// Holds that cannot be read are forgotten: their orders are then paid in full, as those of the last version were.
+/// Each kept order also keeps a copy of what it held, so that a record of the holds that cannot be read costs no order
+/// its hold: what the orders themselves tell fills in what the record lacks. An order of a version that held nothing
+/// tells nothing, and pays its whole price.
 void PendingOrder::readHeld() {
     held_ = Json::object();
     const std::string text = LocalSave::get().getItem(heldKey);
-    if (text.empty()) return;
+    bool isWhole = true;
     try {
-        const Json stored = codec::parseJson(text);
+        const Json stored = text.empty() ? Json::object() : codec::parseJson(text);
         if (!stored.is_object()) throw std::invalid_argument("it is no record");
-        for (const auto& [number, held] : stored.items()) {
-            const std::string currency = values::toText(values::member(held, "currency"));
-            const Json& price = values::member(held, "price");
-            if (!redeem::takesAPrice(currency) || !price.is_number_integer() || price.get<std::int64_t>() <= 0 ||
-                price.get<std::int64_t>() > std::numeric_limits<int>::max()) {
-                throw std::invalid_argument(fmt::format("the price held for {} is damaged", number));
-            }
-            held_[number] = {{"currency", currency}, {"price", price}};
-        }
+        for (const auto& [number, held] : stored.items()) held_[number] = readHold(number, held);
     } catch (const std::exception& damage) {
         held_ = Json::object();
-        engine::log::warning(fmt::format("\"{}\" cannot be read and is forgotten: {}", heldKey, damage.what()));
-        writeHeld();
+        isWhole = false;
+        engine::log::warning(fmt::format("\"{}\" cannot be read: {}. What each kept order held is taken from the order",
+                                         heldKey, damage.what()));
     }
+    for (const auto& [number, beside] : orders_.besides()) {
+        if (held_.contains(number)) continue;
+        try {
+            held_[number] = readHold(number, values::member(beside, heldMember));
+            isWhole = false;
+        } catch (const std::invalid_argument& damage) {
+            engine::log::warning(fmt::format("What order {} kept beside it cannot be read: {}", number, damage.what()));
+        }
+    }
+    if (!isWhole) writeHeld();
+}
+
+Json PendingOrder::besideOf(const std::string& number) const {
+    const Json& held = values::member(held_, number);
+    return held.is_null() ? Json() : Json{{heldMember, held}};
 }
 
 void PendingOrder::writeHeld() {

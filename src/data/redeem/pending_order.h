@@ -62,6 +62,8 @@ private:
     void giveBackWhatNoOrderHolds();
     void readHeld();
     void writeHeld();
+    /// What is kept beside an order, on the device only: a copy of what its keeping held, if anything.
+    Json besideOf(const std::string& number) const;
 
     KeptMessages orders_{"pendingOrder", checkOrder, nullptr, KeptMessages::Unsaved::Refused};
     /// By the order's number, what its keeping took: {"currency", "price"}.

@@ -10,7 +10,10 @@
 #include "core/scene/object_utility.h"
 #include "core/utils_log.h"
 #include "data/progress_bar.h"
+#include "data/redeem/redeem.h"
 #include "data/redeem_award.h"
+#include "engine/action.h"
+#include "engine/platform/preferences.h"
 #include "engine/type_name.h"
 #include "game/level/game_facade.h"
 #include "game/skins/skin_controller.h"
@@ -234,11 +237,27 @@ void ShopPlaneView::pay(UnlockData& record, const Check& check) {
     if ((inDiamonds ? RedeemAward::getCurrentDiamond() : RedeemAward::getCurrentCoin()) < price) {
         return Global::Toast(Word::AllViewKey["NotEnough"], {0, 500});
     }
-    inDiamonds ? RedeemAward::updateDiamondNum(price, RedeemAward::subtract)
-               : RedeemAward::updateCoidNumber(price, RedeemAward::subtract);
+    const char* currency = inDiamonds ? "ac1" : "ac2";
+    const UnlockData unpaid = record;
+    record.unlockProgress = record.unlockProgressMax;
+    record.isUnlock = record.isNewUnlock = true;
+    {
+        // The price and the cannon that it buys reach the disk together, or neither does.
+        const engine::preferences::OneWrite priceAndCannon;
+        const Json balances = RedeemAward::Info;
+        try {
+            redeem::takePrice(currency, price);
+            HGameSkinController::SaveUnlockData(record);
+        } catch (...) {
+            RedeemAward::Info = balances;
+            record = unpaid;
+            throw;
+        }
+    }
+    check();
+    // Bought on disk: what shows the balance, or sends it, can no longer undo that.
+    engine::guarded([&] { redeem::tellOfPrice(currency); });
     showBalances();
-    record.unlockProgress = -1;
-    TryUnlockSkin(record, check);
 }
 
 }  // namespace Nimbrel

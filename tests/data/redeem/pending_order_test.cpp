@@ -252,6 +252,34 @@ TEST(KeptOrders, AnAnswerSettlesToExactlyItsPriceAgainstWhatTheKeepingHeld) {
     }
 }
 
+TEST(KeptOrders, WhatAnOrderHeldIsKnownFromTheOrderItselfShouldTheRecordOfHoldsBeLost) {
+    Json keptHere = keptOrder("100005");
+    keptHere["beside"] = {{"held", {{"currency", "ac1"}, {"price", 2000}}}};
+    const std::tuple<const char*, std::string, Json, double> rows[] = {
+        {"the record of holds is damaged", R"({"100005": )", keptHere, 3000},
+        {"the record of holds is gone", "", keptHere, 3000},
+        {"a price held, the record whole", R"({"100005": {"currency": "ac1", "price": 2000}})", keptHere, 3000},
+        {"kept by a version that held nothing", "", keptOrder("100005"), 1000},
+    };
+    OtherData::userid = "player-1";
+    for (const auto& [what, holds, stored, after] : rows) {
+        SCOPED_TRACE(what);
+        RedeemAward::Info["allDiamon"] = 3000;
+        holds.empty() ? LocalSave::get().removeItem("pendingOrderHeld")
+                      : LocalSave::get().setItem("pendingOrderHeld", holds);
+        restoreFrom(stored.dump());
+        ScriptedGateway gateway;
+        gateway.connectGame();
+        const Json sent = gateway.messages("C2S_202202_duihuan").at(0);
+        EXPECT_FALSE(sent.contains("beside")) << "the device's own notes go out";
+        gateway.answer(sent, {{"data", {{"order", {{"currency", "ac1"}, {"cost", 2000}}}}}});
+        runFrames(2);
+        EXPECT_EQ(RedeemAward::getCurrentDiamond(), after);
+        EXPECT_FALSE(LocalSave::get().getItem(storedKey).size());
+        EXPECT_FALSE(LocalSave::get().getItem("pendingOrderHeld").size());
+    }
+}
+
 TEST(KeptOrders, WhatAnOrderThatIsForgottenUnansweredHeldIsGivenBack) {
     OtherData::userid = "player-1";
     LocalData::Instance().init();

@@ -312,6 +312,8 @@ TEST_F(Redemption, WhatAWaitingOrderWillTakeCannotBeSpentElsewhere) {
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "the player sees what they can spend";
     EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 3000)
         << "held in the write that keeps the order";
+    EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("pendingOrder"))["beside"]["held"]["price"], 2000)
+        << "a record of the holds that cannot be read would charge the order twice";
     EXPECT_EQ(support::timesLogged("维护钻石:2000,前：5000,后:3000"), 1);
     EXPECT_EQ(support::timesLogged("维护钻石结束:3000"), 1);
 
