@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <new>
@@ -11,6 +12,7 @@
 #include "data/other_data.h"
 #include "data/redeem_award.h"
 #include "drive/player.h"
+#include "drive/scratch_folder.h"
 #include "engine/frame.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
@@ -98,12 +100,15 @@ void play(const std::filesystem::path& folder, Progress& progress, Moment moment
 
 }  // namespace
 
-/// Returns how the process ended, as `waitpid` tells it.
+/// Returns how the process ended, as `waitpid` tells it. A run that is killed cannot remove the scratch folders it
+/// made, so it makes them in one of its own, which goes when the run ends.
 int inOwnProcess(const std::function<void()>& body) {
+    const drive::ScratchFolder temporary;
     const pid_t child = fork();
     require(child >= 0, "no process can be started");
     if (child == 0) {
         try {
+            setenv("TMPDIR", temporary.path().c_str(), 1);
             body();
             std::_Exit(EXIT_SUCCESS);
         } catch (const std::exception& error) {

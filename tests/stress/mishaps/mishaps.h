@@ -23,9 +23,11 @@ std::string drops(int count, std::uint64_t seed);
 /// and the game's memory, descriptors and frame pace.
 std::string strangers(int seconds);
 
-/// Plays random sequences of videos, orders, kills, cuts, held stores and a second player, and shrinks any that loses
-/// or doubles an order or a video to its shortest form, which it raises with. `only` lists the kinds of step to take,
-/// such as "videos,kills"; all of them when it is empty.
+/// Plays random sequences of videos, orders in diamonds and coins, purchases in the shop, kills, errors halfway through
+/// a write, cuts, held stores, a second player and a new one, from balances drawn at random, and shrinks any that loses
+/// or doubles an order or a video, or spends the same balance twice, to its shortest form, which it raises with. `only`
+/// lists the kinds of step to take, such as "videos,kills*2" (kills twice as often as their own weight); all of them
+/// when it is empty.
 std::string explore(int count, std::uint64_t seed, std::string_view only = {});
 
 /// The writes that reach the device's and the local server's stores, in memory that outlives each run.
@@ -33,12 +35,13 @@ struct Writes {
     int commits = 0;
     int killBefore = 0;  ///< The process is killed just before that write; never when it is 0.
 };
-/// From here on, in this process, counts each write into `writes`.
-void watchWrites(Writes& writes);
+/// From here on, in this process, counts each write into `writes`, and calls `onCommit` once each is on disk: of the
+/// device's preferences, or of the local server's store.
+void watchWrites(Writes& writes, std::function<void(bool isOfThePreferences)> onCommit = {});
 
 /// From the start scene: takes a new player past the guides, with an account name and that many diamonds.
 void setUpPlayer(double diamonds);
-/// The videos that the shop has credited towards its skins.
+/// The videos that the shop has credited towards the skins that videos unlock.
 int creditedVideos();
 
 /// Runs the body in a copy of this process, and returns how that ended, as `waitpid` tells it.

@@ -50,23 +50,27 @@ struct Tally {
 };
 Tally* tally = nullptr;
 Writes* counted = nullptr;
+std::function<void(bool)> onEachCommit;
 
 using Pwrite = ssize_t (*)(int, const void*, size_t, off_t);
 Pwrite realPwrite = nullptr, realPwrite64 = nullptr;
 
-bool isLog(int descriptor) {
+std::string pathOf(int descriptor) {
     char path[PATH_MAX] = {};
     const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path, sizeof path - 1);
-    return length > 4 && std::string_view(path, length).ends_with("-wal");
+    return std::string(path, std::max<ssize_t>(length, 0));
 }
 
 void countWrite(int descriptor, const void* bytes, size_t size) {
     constexpr size_t frameHeader = 24;
-    if (!isLog(descriptor)) return;
+    const std::string path = pathOf(descriptor);
+    if (!path.ends_with("-wal")) return;
     if (counted->killBefore == counted->commits + 1) raise(SIGKILL);
     std::uint32_t sizeAfter = 0;
     if (size == frameHeader) std::memcpy(&sizeAfter, static_cast<const char*>(bytes) + 4, sizeof sizeAfter);
-    counted->commits += sizeAfter != 0;
+    if (sizeAfter == 0) return;
+    ++counted->commits;
+    if (onEachCommit) onEachCommit(path.ends_with("preferences.db-wal"));
 }
 
 ssize_t countedPwrite(int descriptor, const void* bytes, size_t size, off_t at) {
@@ -82,8 +86,9 @@ ssize_t countedPwrite64(int descriptor, const void* bytes, size_t size, off_t at
 }  // namespace
 
 /// SQLite lets its calls to the system be replaced, so the game's stores are watched as they are.
-void watchWrites(Writes& writes) {
+void watchWrites(Writes& writes, std::function<void(bool isOfThePreferences)> onCommit) {
     counted = &writes;
+    onEachCommit = std::move(onCommit);
     sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
     realPwrite = reinterpret_cast<Pwrite>(files->xGetSystemCall(files, "pwrite"));
     realPwrite64 = reinterpret_cast<Pwrite>(files->xGetSystemCall(files, "pwrite64"));
@@ -96,7 +101,7 @@ int creditedVideos() {
     int progress = 0;
     if (const auto records = Nimbrel::HGameSkinController::LoadAllUnlockDatas()) {
         for (const auto& record : records->datas) {
-            progress += std::max(record.unlockProgress, 0);
+            if (record.unlockType == SkinUnlockType::WatchAds) progress += std::max(record.unlockProgress, 0);
         }
     }
     return progress;
