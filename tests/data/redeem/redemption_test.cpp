@@ -57,6 +57,15 @@ protected:
         wait(0.5);
     }
 
+    /// Opens the dialog and presses Redeem, with the gateway set to lose the order's answer or to drop the connection
+    /// before it answers, and waits that long for what comes of it.
+    void pressRedeemWith(void (server::Gateway::*mishap)(std::string), double seconds) {
+        openRedeemDialog();
+        (game.server().gateway.*mishap)(orderMessage);
+        tap("redeemGame");
+        wait(seconds);
+    }
+
     static void listAnswers(const char* body) {
         CashListPanelView::instance->S2C_202202_duihuan_list(Json::parse(body));
     }
@@ -110,10 +119,7 @@ TEST_F(Redemption, AnAnswerIsSettledOnceByItsOneOwnerAndShownInAnyScene) {
     int paid = 0;
     for (const bool isLaterScene : {false, true}) {
         SCOPED_TRACE(isLaterScene ? "in a later scene" : "in the scene of the press");
-        openRedeemDialog();
-        game.server().gateway.loseAnswer(orderMessage);
-        tap("redeemGame");
-        wait(1);
+        pressRedeemWith(&server::Gateway::loseAnswer, 1);
         EXPECT_TRUE(PendingOrder::isDialogWaiting());
         const Json answer = {{"type", orderAnswer},
                              {"seq", keptOrderNumber()},
@@ -147,10 +153,7 @@ TEST_F(Redemption, AnAnswerIsSettledOnceByItsOneOwnerAndShownInAnyScene) {
 }
 
 TEST_F(Redemption, AnAnswerWithoutOrderClosesTheDialogAndLetsThePlayerOrderAgain) {
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(1);
+    pressRedeemWith(&server::Gateway::loseAnswer, 1);
     NetWorkCtrl::onMessage({{"type", orderAnswer}, {"seq", keptOrderNumber()}, {"data", Json::object()}});
     wait(1);
     EXPECT_FALSE(isVisible("RedeemPanel"));
@@ -169,10 +172,7 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
         EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "only the first order holds its price";
     };
     // Lost for good while the connection stays up, then lost again with a drop.
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(6);
+    pressRedeemWith(&server::Gateway::loseAnswer, 6);
     ASSERT_TRUE(NetWorkCtrl::isNetValid());
     expectTheNotice();
     wait(4);
@@ -190,10 +190,7 @@ TEST_F(Redemption, APressWhileAnOrderAwaitsItsAnswerSaysSoAndPlacesNoOther) {
 }
 
 TEST_F(Redemption, TheRedeemButtonAsksForTheConnectionThenTheAccountThenNoOrderWaiting) {
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(6);
+    pressRedeemWith(&server::Gateway::loseAnswer, 6);
     // Each notice is new, so the one of an earlier row cannot pass for it.
     const std::tuple<const char*, const char*, bool, const char*> rows[] = {
         {"named, online", "Vega", true, "Your order still awaits the server"},
@@ -241,10 +238,7 @@ TEST_F(Redemption, AnOrderThatTheBalanceDoesNotCoverIsNotSentAndARefusedOneGives
 }
 
 TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidOnceWhenItCan) {
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(1);
+    pressRedeemWith(&server::Gateway::loseAnswer, 1);
     const Json odd = {{"currency", "ac1"}, {"cost", -1000000}, {"status", 1}, {"amount", 5}, {"type", 101}};
     NetWorkCtrl::onMessage({{"type", orderAnswer}, {"seq", keptOrderNumber()}, {"data", {{"order", odd}}}});
     step();
@@ -267,10 +261,7 @@ TEST_F(Redemption, AnAnswerWhosePriceCannotBeTakenTakesNothingAndTheOrderIsPaidO
 }
 
 TEST_F(Redemption, AnOrderWhoseAnswerWasLostIsPaidOnceFromWhatItHeldThoughThePlayerSpentTheRest) {
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(1);
+    pressRedeemWith(&server::Gateway::loseAnswer, 1);
     ASSERT_EQ(orders().size(), 1u);
     // Spent in the shop while the answer is lost: all that is left beside what the order holds.
     RedeemAward::updateDiamondNum(3000, RedeemAward::subtract);
@@ -284,10 +275,7 @@ TEST_F(Redemption, AnOrderWhoseAnswerWasLostIsPaidOnceFromWhatItHeldThoughThePla
 
 TEST_F(Redemption, AnOrderIsPaidOnceWhoeverPressesAfterItAndWhateverTheDeviceCouldKeep) {
     const std::string first = OtherData::getUid();
-    openRedeemDialog();
-    game.server().gateway.dropBeforeAnswering(orderMessage);
-    tap("redeemGame");
-    wait(0.5);
+    pressRedeemWith(&server::Gateway::dropBeforeAnswering, 0.5);
     logInAs("player-2");
     {
         // The second player's press cannot be kept, and must not leave the first one's answer to nobody.
@@ -305,10 +293,7 @@ TEST_F(Redemption, AnOrderIsPaidOnceWhoeverPressesAfterItAndWhateverTheDeviceCou
 
 TEST_F(Redemption, WhatAWaitingOrderWillTakeCannotBeSpentElsewhere) {
     const std::string first = OtherData::getUid();
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(1);
+    pressRedeemWith(&server::Gateway::loseAnswer, 1);
     ASSERT_EQ(orders().size(), 1u);
     EXPECT_EQ(RedeemAward::getCurrentDiamond(), 3000) << "the player sees what they can spend";
     EXPECT_EQ(codec::parseJson(LocalSave::get().getItem("LocalData"))["RedeemAward"]["allDiamon"], 3000)
@@ -339,10 +324,7 @@ TEST_F(Redemption, WhatAWaitingOrderWillTakeCannotBeSpentElsewhere) {
 
 TEST_F(Redemption, TheShopCannotSellWhatAWaitingOrderHolds) {
     RedeemAward::updateDiamondNum(95000);
-    openRedeemDialog();
-    game.server().gateway.loseAnswer(orderMessage);
-    tap("redeemGame");
-    wait(6);
+    pressRedeemWith(&server::Gateway::loseAnswer, 6);
     go("CloseView");
     go("backBtnClick");
     go("Button_Shop");
